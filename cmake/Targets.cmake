@@ -1,0 +1,14 @@
+# kobumi_sources(<variable> <folder>): every C++ source below the folder.
+function(kobumi_sources variable folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# kobumi_library(<folder> <dependency>...): the static library kobumi_<folder>, whose headers are
+# included as "<folder>/Name.h".
+function(kobumi_library folder)
+  kobumi_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  add_library(kobumi_${folder} STATIC ${sources})
+  target_include_directories(kobumi_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(kobumi_${folder} PUBLIC ${ARGN})
+endfunction()
