@@ -1,0 +1,28 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::mutex logMutex;
+std::function<void(std::string_view)> logSink;
+
+}  // namespace
+
+void logLine(std::string_view line) {
+  const std::scoped_lock lock(logMutex);
+  if (logSink) {
+    logSink(line);
+  } else {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  }
+}
+
+void redirectLog(std::function<void(std::string_view)> sink) {
+  const std::scoped_lock lock(logMutex);
+  logSink = std::move(sink);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// The app's files. A relative path names a packaged app asset, an absolute path any other file.
+// Nothing here throws or logs, and any thread may use it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+ public:
+  Files(const std::string& assetsFolder, const std::string& writableFolder);
+
+  // Absolute, and ending in "/".
+  const std::string& writablePath() const { return writable_; }
+  std::string fullPath(std::string_view path) const;
+
+  bool exists(std::string_view path) const;
+  bool isFolder(std::string_view path) const;
+  // 0 for a missing file.
+  std::uintmax_t size(std::string_view path) const;
+  std::optional<std::string> read(std::string_view path) const;
+
+  // Replaces the file as a whole: whenever the process dies, it is the old file or the new one.
+  bool write(std::string_view path, std::string_view bytes) const;
+  bool createFolders(std::string_view path) const;
+  bool rename(std::string_view from, std::string_view to) const;
+  bool remove(std::string_view path) const;
+
+ private:
+  std::string assets_;
+  std::string writable_;
+};
+
+// The running engine's.
+const Files& files();
+
+}  // namespace engine
