@@ -29,4 +29,7 @@ class JavaPart {
 // Names the Java part that every call goes to from now on; it may be null.
 void setJavaPart(JavaPart* part);
 
+// The line that ends the report of every failed look-up.
+void logMissingJavaMethod(const JavaMethod& method);
+
 }  // namespace engine

@@ -1,0 +1,173 @@
+#include "runtime/RuvoArchive.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "BuildSettings.h"
+#include "engine/Log.h"
+#include "engine/Threads.h"
+#include "engine/io/Files.h"
+#include "engine/io/ZipReader.h"
+#include "runtime/RuvoUserData.h"
+
+namespace kobumi {
+namespace {
+
+using engine::concat;
+using engine::files;
+
+constexpr std::string_view kRootKey = "resourcespath";
+constexpr std::string_view kBlobAsset = "internal/data/ruvo.app";
+constexpr std::string_view kPasswordAsset = "internal/data/log_xs.bdc";
+constexpr std::string_view kSeparators = "/\\";
+constexpr std::size_t kLongestUnsetRoot = 4;
+constexpr std::size_t kLastMarkerPosition = 19'999;
+
+template <class... Pieces>
+[[noreturn]] void fail(const Pieces&... reason) {
+  throw std::runtime_error(concat(reason...));
+}
+
+bool isSet(const std::string& root) { return root.size() > kLongestUnsetRoot; }
+
+std::string savedRoot() { return RuvoUserData::LoadStringData(kRootKey, ""); }
+
+// The saved root while it is usable; otherwise the one in the writable folder, which is saved.
+std::string usableRoot(const std::string& saved) {
+  if (isSet(saved) && files().isFolder(saved)) return saved;
+  std::string root = files().writablePath() + "Resources/";
+  RuvoUserData::SaveStringData(kRootKey, root);
+  return root;
+}
+
+std::string readAsset(std::string_view path) {
+  std::optional<std::string> bytes = files().read(path);
+  if (!bytes) fail(path, " is missing");
+  return std::move(*bytes);
+}
+
+// The blob is the zip archive with a marker put in; without one, its first six bytes are filler.
+void restoreArchive(const std::string& zipPath) {
+  constexpr std::string_view kMarker = settings::kArchiveMarker;
+  std::string blob = readAsset(kBlobAsset);
+  if (blob.size() <= kMarker.size()) fail(kBlobAsset, " is too short");
+  const std::size_t found =
+      std::string_view(blob).substr(0, kLastMarkerPosition + kMarker.size()).find(kMarker);
+  blob.erase(found == std::string_view::npos ? 0 : found, kMarker.size());
+  if (!files().write(zipPath, blob)) fail("cannot write ", zipPath);
+}
+
+bool staysInsideFolder(std::string name) {
+  std::ranges::replace(name, '\\', '/');
+  return !name.empty() && !name.starts_with('/') && name.find('\0') == std::string::npos &&
+         concat("/", name, "/").find("/../") == std::string::npos;
+}
+
+void heed(const std::stop_token& stop) {
+  if (stop.stop_requested()) fail("the app is closing");
+}
+
+void extractEntry(engine::ZipReader& archive, const std::string& path, const std::string& password,
+                  const std::stop_token& stop) {
+  if (!files().createFolders(RuvoArchive::basename(path))) fail("its folder cannot be created");
+  if (path.ends_with('/')) return;
+
+  std::ofstream file(path, std::ios::binary);
+  const auto checkFile = [&file] {
+    if (!file) fail("it cannot be written");
+  };
+  checkFile();
+  archive.readEntry(password, [&](std::string_view chunk) {
+    heed(stop);
+    file.write(chunk.data(), std::ssize(chunk));
+    checkFile();
+  });
+  file.close();
+  checkFile();
+}
+
+void extractAll(const std::string& zipPath, const std::string& password,
+                const std::stop_token& stop) {
+  const std::size_t lastSeparator = zipPath.find_last_of(kSeparators);
+  if (lastSeparator == std::string::npos) fail("its path names no folder");
+  const std::string folder = files().fullPath(zipPath.substr(0, lastSeparator + 1));
+
+  engine::ZipReader archive(files().fullPath(zipPath));
+  RuvoArchive::unzTotal = static_cast<int>(archive.entryCount());
+  for (std::size_t number = 1; number <= archive.entryCount(); ++number) {
+    heed(stop);
+    if (number > 1) archive.nextEntry();
+    RuvoArchive::unzProcessed = static_cast<int>(number);
+    const std::string name = archive.entryName();
+    try {
+      if (!staysInsideFolder(name)) fail("its name leads out of the folder");
+      extractEntry(archive, folder + name, password, stop);
+    } catch (const std::runtime_error& error) {
+      fail("entry ", name.c_str(), ": ", error.what());
+    }
+  }
+}
+
+}  // namespace
+
+void RuvoArchive::reset() {
+  respath.clear();
+  unzTotal = unzProcessed = 0;
+  unzDone = unzFailed = unzRunning = false;
+}
+
+std::string RuvoArchive::getResourcesPath() {
+  if (!isSet(respath)) {
+    const std::string saved = savedRoot();
+    respath = isSet(saved) ? usableRoot(saved) : saved;
+  }
+  return respath;
+}
+
+void RuvoArchive::unzipResources() {
+  reset();
+  respath = usableRoot(savedRoot());
+  try {
+    const std::string zipPath = files().writablePath() + "dat.zip";
+    const std::string password = concat(settings::kArchivePasswordPiece, readAsset(kPasswordAsset));
+    restoreArchive(zipPath);
+    unzRunning = true;
+    engine::startWorker([zipPath, password](const std::stop_token& stop) {
+      unzipFile(zipPath, true, password, stop);
+      unzRunning = false;
+    });
+  } catch (const std::runtime_error& error) {
+    engine::log("Cannot extract the assets: ", error.what());
+    unzFailed = true;
+    unzRunning = false;
+  }
+}
+
+bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
+                            const std::stop_token& stop) {
+  unzDone = unzFailed = false;
+  try {
+    extractAll(zipPath, password, stop);
+  } catch (const std::runtime_error& error) {
+    engine::log("Cannot extract ", zipPath, ": ", error.what());
+    unzFailed = true;
+    return false;
+  }
+  if (removeZip) files().remove(zipPath);
+  unzDone = true;
+  return true;
+}
+
+std::string RuvoArchive::getUnzipProgress() {
+  // Read first, because the worker sets it last: the text never shows more entries than the total.
+  const int processed = unzProcessed;
+  const int total = unzTotal;
+  return total > 0 && processed == total ? "(done)" : concat("(", processed, "/", total, ")");
+}
+
+std::string RuvoArchive::basename(const std::string& path) {
+  return path.substr(0, path.find_last_of(kSeparators));
+}
+
+}  // namespace kobumi

@@ -1,0 +1,51 @@
+// The side of RuvoRes that provides the asset tree: it knows the resources root, and unpacks the
+// first-run archive into the writable folder on a worker thread while the splash polls the
+// progress.
+#pragma once
+
+#include <atomic>
+#include <stop_token>
+#include <string>
+
+namespace kobumi {
+
+class RuvoArchive {
+ public:
+  // Restores the values at load. No worker may be running.
+  static void reset();
+
+  // The resources root, loaded from the saved data while it is not set. A saved root whose folder
+  // is gone gives way to the one in the writable folder.
+  static std::string getResourcesPath();
+
+  // Sets the resources root, restores the archive from its disguise and starts the worker.
+  static void unzipResources();
+
+  // Extracts every entry into the folder that holds the archive; "" is no password. A failure is
+  // logged and leaves the archive where it is.
+  static bool unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
+                        const std::stop_token& stop = {});
+
+  // "(12/40)", or "(done)" from the start of the last entry on.
+  static std::string getUnzipProgress();
+  static bool getUnzIsDone() { return unzDone; }
+  static bool hasUnzipFailed() { return unzFailed; }
+  // True from the worker's start until it is done or has failed.
+  static bool isUnzipping() { return unzRunning; }
+
+  // Despite the name, the folder: all before the last "/" or "\", or the whole path without one.
+  static std::string basename(const std::string& path);
+
+  // The resources root, ending in "/"; empty until the splash sets it.
+  static inline std::string respath;
+  static inline std::atomic<int> unzTotal = 0;
+  // The entry in hand, counted from 1.
+  static inline std::atomic<int> unzProcessed = 0;
+  static inline std::atomic<bool> unzDone = false;
+
+ private:
+  static inline std::atomic<bool> unzFailed = false;
+  static inline std::atomic<bool> unzRunning = false;
+};
+
+}  // namespace kobumi
