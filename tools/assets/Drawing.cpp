@@ -31,11 +31,13 @@ std::vector<pugi::xml_node> partsOf(pugi::xml_node root) {
   return parts;
 }
 
-// The other parts become definitions, since those that stay may still <use> their shapes.
+// A part asked for by name shows even if it is hidden at rest. The other parts become definitions,
+// since those that stay may still <use> their shapes.
 void keepOnly(pugi::xml_node root, const std::vector<std::string>& ids) {
   std::set missing(ids.begin(), ids.end());
   pugi::xml_node unseen = root.append_child("defs");
-  for (const pugi::xml_node part : partsOf(root)) {
+  for (pugi::xml_node part : partsOf(root)) {
+    part.remove_attribute("display");
     if (!missing.erase(part.attribute("id").value())) unseen.append_move(part);
   }
   if (!missing.empty()) throw BuildError("there is no part " + inQuotes(*missing.begin()));
@@ -206,7 +208,6 @@ std::string Drawing::svgOfPart(const std::string& id) const {
   pugi::xml_document copy;
   const pugi::xml_node root = copy.append_copy(this->root());
   keepOnly(root, {id});
-  root.find_child_by_attribute("g", "id", id.c_str()).remove_attribute("display");
   return textOf(copy);
 }
 
