@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <thread>
@@ -12,6 +13,8 @@
 
 namespace kobumi::assets {
 namespace {
+
+constexpr std::chrono::days kKeptFor{3};
 
 void inParallel(size_t count, const std::function<void(size_t)>& work) {
   std::atomic<size_t> next = 0;
@@ -56,9 +59,22 @@ std::vector<fs::path> JobRunner::run(const std::vector<Job>& jobs) const {
   return folders;
 }
 
+void JobRunner::forgetUnused() const {
+  const auto oldest = fs::file_time_type::clock::now() - kKeptFor;
+  for (const auto& entry : fs::directory_iterator(cache_)) {
+    // Another builder may be removing the same one, and a folder of the user's is not ours.
+    std::error_code gone;
+    const bool isResult = entry.path().filename().string().size() == fingerprint({}).size();
+    if (isResult && entry.last_write_time(gone) < oldest) fs::remove_all(entry, gone);
+  }
+}
+
 fs::path JobRunner::runOne(const Job& job) const {
   const fs::path folder = folderOf(job);
-  if (fs::exists(folder)) return folder;
+  if (fs::exists(folder)) {
+    fs::last_write_time(folder, fs::file_time_type::clock::now());
+    return folder;
+  }
 
   const ScratchFolder scratch(cache_);
   job.make(scratch.path());

@@ -38,6 +38,9 @@ class JobRunner {
   // the others still finish, and one error lists every failure.
   std::vector<fs::path> run(const std::vector<Job>& jobs) const;
 
+  // Removes the results that no builder has asked for in the last few days.
+  void forgetUnused() const;
+
  private:
   fs::path runOne(const Job& job) const;
 

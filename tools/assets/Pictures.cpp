@@ -26,6 +26,14 @@ void addRows(const fs::path& assets, const fs::path& table, std::vector<Picture>
 
 }  // namespace
 
+fs::path packFolder(int pack) { return "packs/" + std::to_string(pack); }
+
+std::vector<fs::path> pictureFolders() {
+  std::vector<fs::path> folders{kSplashFolder, kLooseFolder};
+  for (int pack = 0; pack < kPackCount; ++pack) folders.push_back(packFolder(pack));
+  return folders;
+}
+
 std::vector<Picture> picturesIn(const fs::path& assets, const fs::path& folder) {
   std::vector<Picture> pictures;
   for (fs::path file : filesBelow(assets / folder)) {
@@ -45,16 +53,12 @@ Picture findPicture(const fs::path& assets, const std::string& nameOrPath) {
       return {.name = nameOrPath, .source = nameOrPath, .drawing = file};
     }
   }
-  std::vector<fs::path> folders{"splash", "loose"};
-  for (int pack = 0; pack < kPackCount; ++pack) folders.push_back(packFolder(pack));
-  for (const fs::path& folder : folders) {
+  for (const fs::path& folder : pictureFolders()) {
     for (const Picture& picture : picturesIn(assets, folder)) {
       if (picture.name == nameOrPath) return picture;
     }
   }
   throw BuildError("there is no picture " + inQuotes(nameOrPath));
 }
-
-fs::path packFolder(int pack) { return "packs/" + std::to_string(pack); }
 
 }  // namespace kobumi::assets

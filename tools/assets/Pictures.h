@@ -8,6 +8,15 @@
 
 namespace kobumi::assets {
 
+inline constexpr int kPackCount = 8;
+inline constexpr const char* kSplashFolder = "splash";
+inline constexpr const char* kLooseFolder = "loose";
+
+fs::path packFolder(int pack);
+
+// The packs' folders and the two above.
+std::vector<fs::path> pictureFolders();
+
 struct Picture {
   std::string name;    // "SceneMenu/BGMenu.jpg"
   std::string source;  // where it is defined, for messages
@@ -15,14 +24,9 @@ struct Picture {
   GapValues values;
 };
 
-// The folder is "packs/N", "splash" or "loose".
 std::vector<Picture> picturesIn(const fs::path& assets, const fs::path& folder);
 
 // The picture with this name in any folder, or else the SVG file with this path.
 Picture findPicture(const fs::path& assets, const std::string& nameOrPath);
-
-inline constexpr int kPackCount = 8;
-
-fs::path packFolder(int pack);
 
 }  // namespace kobumi::assets
