@@ -109,5 +109,18 @@ TEST(Sound, NoiseComesOutTheSameInEveryBuild) {
   EXPECT_EQ(readFile(first.build()), readFile(second.build()));
 }
 
+TEST(Sound, TheBuiltThemesAreLongAndQuietAndLoopWithoutAClick) {
+  const fs::path sfx = fs::path(KOBUMI_BUILD_FOLDER) / "asset-tree/Resources/sfx";
+  const SoundStudio studio(sfx);
+  const float voice = peakOf(studio.decode(sfx / "voices_id/title.ogg"));
+  for (int number = 0; number <= 8; ++number) {
+    const std::string name = number == 0 ? "theme" : "gameplay" + std::to_string(number);
+    const Samples theme = studio.decode(sfx / (name + ".ogg"));
+    EXPECT_GE(secondsOf(theme), 20) << name;
+    EXPECT_LT(peakOf(theme), 0.6f * voice) << name;
+    EXPECT_NEAR(theme.back(), theme.front(), 0.01f) << name;
+  }
+}
+
 }  // namespace
 }  // namespace kobumi::assets

@@ -3,6 +3,7 @@
 #include "assets/Archives.h"
 #include "assets/BuildError.h"
 #include "assets/PictureJobs.h"
+#include "assets/Sound.h"
 #include "assets/Text.h"
 
 namespace kobumi::assets {
@@ -51,6 +52,7 @@ class Build {
   Build(const fs::path& assets, const fs::path& cache) : assets_(assets), runner_(cache) {}
 
   void run(const fs::path& output) {
+    jobs_ = soundJobs(assets_);
     addRigs();
     for (const fs::path& folder : pictureFolders()) addPictures(folder);
     for (const Font& font : kFonts) jobs_.push_back(fontJob(font));
