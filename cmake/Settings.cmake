@@ -4,6 +4,7 @@
 set(KOBUMI_ARCHIVE_MARKER "#rUv0#" CACHE STRING "Six characters hidden in the first-run archive")
 set(KOBUMI_ARCHIVE_PASSWORD_PIECE "tamanSatwaKobumi" CACHE STRING
     "First 16 characters of the first-run archive's password")
+# The key archive is derived from this too, so changing it makes saved stars unreadable.
 set(KOBUMI_FALLBACK_KEY
     "qmzhvrtkeoawxjdlnbsyufpgcikwrnaezotvhqjmxbgdsulyfpcivnekatrzhwoqmbjxlgusdyfcpihtzqawenvrokmjbxsgludfypcizkrhqetnwavomxjbgs"
     CACHE STRING "122 lower-case letters: the saved-data key when the key archive is unusable")
