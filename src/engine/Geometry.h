@@ -12,6 +12,17 @@ namespace engine {
 
 constexpr float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
+// From -180 to 180 degrees.
+inline float shortestTurn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+// The number or point `t` of the way along a cubic Bezier curve.
+template <class Value>
+constexpr Value bezier(Value start, Value firstControl, Value secondControl, Value end, float t) {
+  const float u = 1 - t;
+  return start * (u * u * u) + firstControl * (3 * u * u * t) + secondControl * (3 * u * t * t) +
+         end * (t * t * t);
+}
+
 struct Vec2 {
   float x = 0;
   float y = 0;

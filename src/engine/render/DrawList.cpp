@@ -1,0 +1,75 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// The smallest copy of the texture that still has about a texel for every pixel.
+int levelFor(const Texture& texture, float texelsPerPixel) {
+  constexpr float kNearlyTwo = 1.9f;
+  int level = 0;
+  for (; level + 1 < texture.levels() && texelsPerPixel > kNearlyTwo; ++level) texelsPerPixel /= 2;
+  return level;
+}
+
+}  // namespace
+
+void DrawList::begin(Size visible, Size viewport) {
+  visible_ = visible;
+  pixelsPerPoint_ = {viewport.width / visible.width, viewport.height / visible.height};
+  vertices_.clear();
+  batches_.clear();
+}
+
+void DrawList::add(const Corners& corners, const Texture& texture, const Rect& texels,
+                   const Tint& tint, Blend blend) {
+  Pixel color = Pixel::of(tint);
+  if (color.a == 0 || !isOnScreen(corners)) return;
+  // With premultiplied alpha, light that hides nothing behind it is added: both blends share a
+  // batch.
+  if (blend == Blend::Additive) color.a = 0;
+
+  const Vec2 across = corners[1] - corners[0];
+  const Vec2 up = corners[3] - corners[0];
+  const float area = std::abs(Transform{across, up, {}}.determinant());
+  if (area == 0) return;
+  const float texelsPerPixel = std::sqrt(texels.width * texels.height / area) / pixelsPerPoint();
+
+  const Size whole = texture.pixelSize();
+  const Transform toUv = Transform::of({}, 0, {1 / whole.width, 1 / whole.height});
+  const Rect upsideDown{texels.x, texels.top(), texels.width, -texels.height};
+  append(&texture, levelFor(texture, texelsPerPixel), corners, {color, color, color, color},
+         toUv(upsideDown.corners()));
+}
+
+void DrawList::add(const Corners& corners, const std::array<Tint, 4>& tints) {
+  std::array<Pixel, 4> colors;
+  std::ranges::transform(tints, colors.begin(), Pixel::of);
+  if (colors != std::array<Pixel, 4>{} && isOnScreen(corners)) {
+    append(nullptr, 0, corners, colors, {});
+  }
+}
+
+Vec2 DrawList::snap(Vec2 point) const {
+  const Vec2 pixels = point * pixelsPerPoint_;
+  return {std::round(pixels.x) / pixelsPerPoint_.x, std::round(pixels.y) / pixelsPerPoint_.y};
+}
+
+bool DrawList::isOnScreen(const Corners& corners) const {
+  return Rect::around(corners).intersects(Rect::at({}, visible_));
+}
+
+void DrawList::append(const Texture* texture, int level, const Corners& corners,
+                      const std::array<Pixel, 4>& colors, const Corners& uvs) {
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().level != level) {
+    batches_.push_back({texture, level, static_cast<int>(vertices_.size() / 4), 0});
+  }
+  ++batches_.back().quads;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 fromTop{corners[i].x, visible_.height - corners[i].y};
+    vertices_.push_back({fromTop * pixelsPerPoint_, colors[i], uvs[i]});
+  }
+}
+
+}  // namespace engine

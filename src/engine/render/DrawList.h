@@ -1,0 +1,63 @@
+// One frame's picture as plain data: quads in drawing order, gathered into batches that each take
+// one draw call. Nodes fill it in points; it holds pixels. Once grown it allocates nothing.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture;
+
+enum class Blend { Normal, Additive };
+
+class DrawList {
+ public:
+  struct Vertex {
+    // Pixels from the top left of the viewport.
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;
+  };
+
+  struct Batch {
+    // Null for plain colour.
+    const Texture* texture = nullptr;
+    int level = 0;
+    int firstQuad = 0;
+    int quads = 0;
+  };
+
+  // Empties the list for a frame that shows `visible` points on `viewport` pixels.
+  void begin(Size visible, Size viewport);
+
+  // Quads that are off screen or wholly transparent are dropped.
+  void add(const Corners& corners, const Texture& texture, const Rect& texels, const Tint& tint,
+           Blend blend = Blend::Normal);
+  void add(const Corners& corners, const std::array<Tint, 4>& tints);
+
+  float pixelsPerPoint() const { return pixelsPerPoint_.y; }
+  // The nearest point that lies on a corner of a pixel.
+  Vec2 snap(Vec2 point) const;
+
+  // Four to a quad, in the order of Corners.
+  std::span<const Vertex> vertices() const { return vertices_; }
+  std::span<const Batch> batches() const { return batches_; }
+
+ private:
+  bool isOnScreen(const Corners& corners) const;
+  void append(const Texture* texture, int level, const Corners& corners,
+              const std::array<Pixel, 4>& colors, const Corners& uvs);
+
+  Size visible_;
+  Vec2 pixelsPerPoint_{1, 1};
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace engine

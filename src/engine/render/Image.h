@@ -1,0 +1,55 @@
+// Pixels in memory, top row first, with their alpha premultiplied.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace engine {
+
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  // Clamps the channels and premultiplies them.
+  static Pixel of(const Tint& tint);
+  bool operator==(const Pixel&) const = default;
+};
+
+class Image {
+ public:
+  // The longest side that every graphics card we meet can hold.
+  static constexpr int kMaxSide = 4096;
+
+  Image() = default;
+  Image(int width, int height, Pixel fill = {});
+
+  // PNG, JPEG and the like; nothing when the bytes are no picture or an oversized one.
+  static std::optional<Image> decode(std::string_view bytes);
+  bool savePng(const std::string& path) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return pixels_.empty(); }
+  Pixel* data() { return pixels_.data(); }
+  const Pixel* data() const { return pixels_.data(); }
+  Pixel& at(int x, int y) { return pixels_[y * width_ + x]; }
+  const Pixel& at(int x, int y) const { return pixels_[y * width_ + x]; }
+
+  // Lays `other`, tinted, over this image with its top left corner at (left, top).
+  void paint(const Image& other, int left, int top, const Tint& tint = {});
+  Image halved() const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/SpriteFrame.h"
+
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+namespace {
+
+// A property list's dictionary alternates <key> elements with their values.
+pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
+  for (const pugi::xml_node entry : dictionary.children("key")) {
+    if (entry.text().get() == key) return entry.next_sibling();
+  }
+  return {};
+}
+
+// The numbers of a text such as "{{2,4},{60,30}}".
+std::vector<float> numbersOf(pugi::xml_node value) {
+  std::string text = value.text().get();
+  std::ranges::replace_if(
+      text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+  std::istringstream stream(text);
+  std::vector<float> numbers;
+  for (float number = 0; stream >> number;) numbers.push_back(number);
+  return numbers;
+}
+
+std::optional<SpriteFrame> readFrame(pugi::xml_node key) {
+  const pugi::xml_node entry = key.next_sibling();
+  const std::vector<float> texels = numbersOf(valueOf(entry, "frame"));
+  const std::vector<float> kept = numbersOf(valueOf(entry, "sourceColorRect"));
+  const std::vector<float> whole = numbersOf(valueOf(entry, "sourceSize"));
+  if (texels.size() != 4 || kept.size() != 4 || whole.size() != 2) return std::nullopt;
+
+  const float scale = view().contentScale();
+  const Vec2 keptOrigin{kept[0], whole[1] - kept[1] - kept[3]};
+  return SpriteFrame{.name = key.text().get(),
+                     .texels = {texels[0], texels[1], texels[2], texels[3]},
+                     .size = Size{whole[0], whole[1]} / scale,
+                     .shown = Rect::at(keptOrigin / scale, Size{kept[2], kept[3]} / scale)};
+}
+
+std::optional<std::vector<SpriteFrame>> readList(const std::string& path) {
+  pugi::xml_document document;
+  if (!document.load_file(files().fullPath(path).c_str())) return std::nullopt;
+  const pugi::xml_node entries = valueOf(document.child("plist").child("dict"), "frames");
+  if (!entries) return std::nullopt;
+
+  std::vector<SpriteFrame> list;
+  for (const pugi::xml_node key : entries.children("key")) {
+    std::optional<SpriteFrame> frame = readFrame(key);
+    if (!frame) return std::nullopt;
+    list.push_back(std::move(*frame));
+  }
+  return list;
+}
+
+}  // namespace
+
+FramePtr SpriteFrame::of(std::string name, std::shared_ptr<Texture> texture, const Rect& texels) {
+  const Size size = texels.size() / view().contentScale();
+  return std::make_shared<SpriteFrame>(
+      SpriteFrame{std::move(name), std::move(texture), texels, size, Rect::at({}, size)});
+}
+
+FramePtr SpriteFrame::fromFile(const std::string& path) {
+  const std::shared_ptr<Texture> texture = textures().load(path);
+  return texture ? of(path, texture, Rect::at({}, texture->pixelSize())) : nullptr;
+}
+
+void FrameCache::addFrames(const std::string& listPath, const std::string& texturePath) {
+  if (isLoaded(listPath)) return;
+  std::optional<std::vector<SpriteFrame>> list = readList(listPath);
+  if (!list) {
+    log("Cannot read the frame list ", listPath);
+    return;
+  }
+  const std::shared_ptr<Texture> texture = textures().loadLazily(texturePath);
+  if (!texture) return;
+
+  for (SpriteFrame& frame : *list) {
+    frame.texture = texture;
+    frames_[frame.name] = std::make_shared<SpriteFrame>(frame);
+  }
+  lists_[listPath] = std::move(*list);
+}
+
+void FrameCache::removeFrames(const std::string& listPath) {
+  for (const SpriteFrame& frame : lists_[listPath]) frames_.erase(frame.name);
+  lists_.erase(listPath);
+}
+
+FramePtr FrameCache::find(std::string_view name) const {
+  if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
+  log("Cannot find the frame ", name);
+  return nullptr;
+}
+
+}  // namespace engine

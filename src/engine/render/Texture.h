@@ -1,0 +1,59 @@
+// A picture that can be drawn. It knows its size and how to come by its pixels; the window fetches
+// them when it first draws the texture, and again if it had to let them go.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  // Full, half and quarter size: a picture shown small is drawn from a smaller copy, or it would
+  // shimmer.
+  static constexpr int kLevels = 3;
+
+  using Source = std::function<std::optional<Image>()>;
+
+  Texture(Size pixelSize, Source source, int levels);
+  // For pictures made at the size at which they are shown.
+  static std::shared_ptr<Texture> of(Image image);
+
+  Size pixelSize() const { return pixelSize_; }
+  int levels() const { return levels_; }
+  std::optional<Image> pixels() const { return source_(); }
+
+ private:
+  Size pixelSize_;
+  Source source_;
+  int levels_;
+};
+
+// Shares the textures of picture files. A file that is missing or no picture is logged and gives
+// null.
+class TextureCache {
+ public:
+  // Decodes the file at once, so the result is known to be good.
+  std::shared_ptr<Texture> load(const std::string& path);
+  // For large sheets: reads only a PNG's header, and leaves decoding until it is drawn.
+  std::shared_ptr<Texture> loadLazily(const std::string& path);
+  // The next load reads the file afresh.
+  void forget(const std::string& path);
+
+ private:
+  using Measure = std::optional<Size> (*)(const std::string& path);
+  std::shared_ptr<Texture> obtain(const std::string& path, Measure measure);
+
+  std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+// The running engine's.
+TextureCache& textures();
+
+}  // namespace engine

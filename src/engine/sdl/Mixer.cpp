@@ -1,0 +1,122 @@
+#include "engine/sdl/Mixer.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/audio/SilentSpeaker.h"
+#include "engine/io/Files.h"
+#include "engine/sdl/SdlSubsystem.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kDefaultStreams = 24;
+constexpr int kAnyChannel = -1;
+
+int repeatsFor(bool loop) { return loop ? -1 : 0; }
+
+int levelFor(float share) {
+  return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+class Mixer final : public Speaker {
+ public:
+  Mixer()
+      : open_(audio_.isReady() && SDL_GetNumAudioDevices(SDL_FALSE) != 0 &&
+              Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+    if (open_) setMaxStreams(kDefaultStreams);
+  }
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer() override {
+    if (!open_) return;
+    end();
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+
+  bool isOpen() const { return open_; }
+
+  void playMusic(const std::string& path, bool loop) override {
+    Mix_HaltMusic();
+    music_.reset(Mix_LoadMUS(files().fullPath(path).c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), repeatsFor(loop)) != 0) logUnreadable(path);
+  }
+  void stopMusic() override { Mix_HaltMusic(); }
+  void pauseMusic() override { Mix_PauseMusic(); }
+  void resumeMusic() override { Mix_ResumeMusic(); }
+  bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+  float musicVolume() const override {
+    return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
+  }
+  void setMusicVolume(float volume) override { Mix_VolumeMusic(levelFor(volume)); }
+
+  EffectId playEffect(const std::string& path, bool loop, float gain) override {
+    Mix_Chunk* chunk = load(path);
+    const int channel = Mix_GroupAvailable(kAnyChannel);
+    if (chunk == nullptr || channel < 0) return kNoEffect;
+    Mix_Volume(channel, levelFor(gain));
+    Mix_PlayChannel(channel, chunk, repeatsFor(loop));
+    return effectOnChannel_[channel] = ++lastEffect_;
+  }
+  void preloadEffect(const std::string& path) override { load(path); }
+  void unloadEffect(const std::string& path) override { chunks_.erase(path); }
+  void stopEffect(EffectId id) override { onChannelOf(id, Mix_HaltChannel); }
+  void pauseEffect(EffectId id) override { onChannelOf(id, Mix_Pause); }
+  void resumeEffect(EffectId id) override { onChannelOf(id, Mix_Resume); }
+  void stopAllEffects() override { Mix_HaltChannel(kAnyChannel); }
+  void pauseAllEffects() override { Mix_Pause(kAnyChannel); }
+  void resumeAllEffects() override { Mix_Resume(kAnyChannel); }
+  void setMaxStreams(int count) override {
+    effectOnChannel_.resize(Mix_AllocateChannels(std::max(count, 1)));
+  }
+
+  void end() override {
+    stopMusic();
+    stopAllEffects();
+    music_.reset();
+    chunks_.clear();
+  }
+
+ private:
+  static void logUnreadable(const std::string& path) { log("Cannot read the sound ", path); }
+
+  // A file that cannot be read is remembered as such, and logged once.
+  Mix_Chunk* load(const std::string& path) {
+    const auto [entry, isNew] = chunks_.try_emplace(path);
+    if (isNew) entry->second.reset(Mix_LoadWAV(files().fullPath(path).c_str()));
+    if (isNew && !entry->second) logUnreadable(path);
+    return entry->second.get();
+  }
+
+  template <class Command>
+  void onChannelOf(EffectId id, Command command) {
+    const auto found = std::ranges::find(effectOnChannel_, id);
+    if (found != effectOnChannel_.end())
+      command(static_cast<int>(found - effectOnChannel_.begin()));
+  }
+
+  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  bool open_;
+  Handle<Mix_Music, Mix_FreeMusic> music_;
+  std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> chunks_;
+  std::vector<EffectId> effectOnChannel_;
+  EffectId lastEffect_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Speaker> openSpeaker() {
+  if (auto mixer = std::make_unique<Mixer>(); mixer->isOpen()) return mixer;
+  log("There is no sound device; running silent");
+  return std::make_unique<SilentSpeaker>();
+}
+
+}  // namespace engine
