@@ -1,0 +1,26 @@
+// Downloads one file, making its folder if need be. The file is written under its name plus ".tmp"
+// and renamed when complete, so any error leaves an earlier file as it was. A destroyed downloader
+// never calls back, and its own callback may destroy it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/net/Http.h"
+
+namespace engine {
+
+class Downloader {
+ public:
+  // `onDone` runs later, on the rendering thread.
+  Downloader(std::string url, std::string path, std::function<void(bool succeeded)> onDone)
+      : transfer_(
+            {.url = std::move(url), .saveAs = std::move(path)},
+            [onDone = std::move(onDone)](const HttpResponse& response) { onDone(response.ok()); }) {
+  }
+
+ private:
+  HttpTransfer transfer_;
+};
+
+}  // namespace engine
