@@ -20,6 +20,9 @@ set(KOBUMI_CLOSE_REQUEST_URL "https://apps.ruvokarya.localhost:8443/close" CACHE
     "Address by which the more-apps page closes its screen")
 
 set(KOBUMI_WEB_URL "https://www.ruvokarya.localhost/" CACHE STRING "The maker's web site")
+set(KOBUMI_MAIL_URL "mailto:halo@ruvokarya.localhost" CACHE STRING "Where the desktop host's mail goes")
+set(KOBUMI_RATING_URL "https://www.ruvokarya.localhost/rate/com.ruvokarya.kobumi" CACHE STRING
+    "The desktop host's rating page")
 set(KOBUMI_FACEBOOK_URL "https://www.ruvokarya.localhost/facebook" CACHE STRING "Facebook page")
 set(KOBUMI_INSTAGRAM_URL "https://www.ruvokarya.localhost/instagram" CACHE STRING "Instagram page")
 set(KOBUMI_TWITTER_URL "https://www.ruvokarya.localhost/twitter" CACHE STRING "Twitter page")

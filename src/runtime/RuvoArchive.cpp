@@ -18,7 +18,6 @@ using engine::concat;
 using engine::files;
 
 constexpr std::string_view kRootKey = "resourcespath";
-constexpr std::string_view kBlobAsset = "internal/data/ruvo.app";
 constexpr std::string_view kPasswordAsset = "internal/data/log_xs.bdc";
 constexpr std::string_view kSeparators = "/\\";
 constexpr std::size_t kLongestUnsetRoot = 4;
@@ -50,8 +49,8 @@ std::string readAsset(std::string_view path) {
 // The blob is the zip archive with a marker put in; without one, its first six bytes are filler.
 void restoreArchive(const std::string& zipPath) {
   constexpr std::string_view kMarker = settings::kArchiveMarker;
-  std::string blob = readAsset(kBlobAsset);
-  if (blob.size() <= kMarker.size()) fail(kBlobAsset, " is too short");
+  std::string blob = readAsset(kArchiveBlob);
+  if (blob.size() <= kMarker.size()) fail(kArchiveBlob, " is too short");
   const std::size_t found =
       std::string_view(blob).substr(0, kLastMarkerPosition + kMarker.size()).find(kMarker);
   blob.erase(found == std::string_view::npos ? 0 : found, kMarker.size());

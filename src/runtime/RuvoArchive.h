@@ -6,8 +6,14 @@
 #include <atomic>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace kobumi {
+
+// The app asset that carries the first-run archive.
+inline constexpr std::string_view kArchiveBlob = "internal/data/ruvo.app";
+// The plain saved switch that says that the extracted tree is complete.
+inline constexpr std::string_view kAssetLoadedKey = "assetLoaded";
 
 class RuvoArchive {
  public:

@@ -31,14 +31,18 @@ void logMissingJavaMethod(const JavaMethod& method) {
       ", method name: ", method.name, ", signature: ", method.signature, " ");
 }
 
+void logUnreachableJava(const JavaMethod& method) {
+  log("Failed to get JNIEnv");
+  logMissingJavaMethod(method);
+}
+
 JavaValue detail::callJava(std::string_view classPath, std::string_view method,
                            std::span<const JavaValue> arguments, const JavaValue& fallback) {
   const JavaMethod wanted{std::string(classPath), std::string(method),
                           signatureOf(arguments, fallback)};
   JavaPart* const part = javaPart;
   if (part == nullptr) {
-    log("Failed to get JNIEnv");
-    logMissingJavaMethod(wanted);
+    logUnreachableJava(wanted);
     return fallback;
   }
   const std::optional<JavaValue> answer = part->callStatic(wanted, arguments);

@@ -32,4 +32,7 @@ void setJavaPart(JavaPart* part);
 // The line that ends the report of every failed look-up.
 void logMissingJavaMethod(const JavaMethod& method);
 
+// The whole report of a call from a thread that has no Java to turn to.
+void logUnreachableJava(const JavaMethod& method);
+
 }  // namespace engine
