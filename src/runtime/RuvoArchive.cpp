@@ -17,7 +17,6 @@ namespace {
 using engine::concat;
 using engine::files;
 
-constexpr std::string_view kRootKey = "resourcespath";
 constexpr std::string_view kPasswordAsset = "internal/data/log_xs.bdc";
 constexpr std::string_view kSeparators = "/\\";
 constexpr std::size_t kLongestUnsetRoot = 4;
@@ -30,13 +29,13 @@ template <class... Pieces>
 
 bool isSet(const std::string& root) { return root.size() > kLongestUnsetRoot; }
 
-std::string savedRoot() { return RuvoUserData::LoadStringData(kRootKey, ""); }
+std::string savedRoot() { return RuvoUserData::LoadStringData(kResourcesPathKey, ""); }
 
 // The saved root while it is usable; otherwise the one in the writable folder, which is saved.
 std::string usableRoot(const std::string& saved) {
   if (isSet(saved) && files().isFolder(saved)) return saved;
   std::string root = files().writablePath() + "Resources/";
-  RuvoUserData::SaveStringData(kRootKey, root);
+  RuvoUserData::SaveStringData(kResourcesPathKey, root);
   return root;
 }
 

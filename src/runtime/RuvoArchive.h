@@ -14,6 +14,8 @@ namespace kobumi {
 inline constexpr std::string_view kArchiveBlob = "internal/data/ruvo.app";
 // The plain saved switch that says that the extracted tree is complete.
 inline constexpr std::string_view kAssetLoadedKey = "assetLoaded";
+// The saved string that keeps the resources root.
+inline constexpr std::string_view kResourcesPathKey = "resourcespath";
 
 class RuvoArchive {
  public:
