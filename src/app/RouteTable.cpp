@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "games/SceneGame2TangkapTelur.h"
+#include "games/SceneGame2TangkapTelurDrag.h"
+#include "games/SceneGame3TangkapCapung.h"
+#include "games/SceneGame5TangkapIkan.h"
 #include "shell/SceneSplash.h"
 
 namespace kobumi {
@@ -16,6 +20,10 @@ constexpr auto kRoutes = std::to_array<RouteEntry>({
     // The worlds and their puzzles
 
     // The catching games
+    {Route::EggGame, "SceneGame2TangkapTelurDrag", SceneGame2TangkapTelurDrag::scene},
+    {Route::ArrowEggGame, "SceneGame2TangkapTelur", SceneGame2TangkapTelur::scene},
+    {Route::DragonflyGame, "SceneGame3TangkapCapung", SceneGame3TangkapCapung::scene},
+    {Route::FishGame, "SceneGame5TangkapIkan", SceneGame5TangkapIkan::scene},
 
     // The map, the other games and the result
 });
