@@ -6,6 +6,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "promo/RuvoAds.h"
+#include "promo/RuvoCrossAds.h"
+#include "promo/RuvoCrossAdsDialog.h"
+#include "promo/RuvoCrossAdsInterstitial.h"
 #include "runtime/CustomVar.h"
 #include "runtime/GlobalVar.h"
 #include "runtime/Lifecycle.h"
@@ -40,6 +43,9 @@ AppDelegate::AppDelegate() {
   GlobalVar::reset();
   RuvoAds::reset();
   RuvoAudio::reset();
+  RuvoCrossAds::reset();
+  RuvoCrossAdsDialog::reset();
+  RuvoCrossAdsInterstitial::reset();
   RuvoRes::reset();
   RuvoUserData::reset();
   setRoutes(routeTable());
@@ -51,6 +57,7 @@ GlContextAttributes AppDelegate::glContextAttributes() const {
 
 bool AppDelegate::applicationDidFinishLaunching() {
   setUpView();
+  RuvoCrossAds::initWithPackageName(GlobalVar::jniGetPackageName());
   RuvoUserData::init();
   director().runWithScene(SceneSplash::scene());
   return true;

@@ -6,6 +6,8 @@
 #include "games/SceneGame2TangkapTelurDrag.h"
 #include "games/SceneGame3TangkapCapung.h"
 #include "games/SceneGame5TangkapIkan.h"
+#include "promo/SceneMore.h"
+#include "promo/SceneTokoRuvo.h"
 #include "shell/SceneSplash.h"
 
 namespace kobumi {
@@ -16,6 +18,8 @@ constexpr auto kRoutes = std::to_array<RouteEntry>({
     {Route::Splash, "SceneSplash", SceneSplash::scene},
 
     // The web pages
+    {Route::MoreApps, "SceneMore", SceneMore::scene},
+    {Route::Store, "SceneTokoRuvo", SceneTokoRuvo::scene},
 
     // The worlds and their puzzles
 
