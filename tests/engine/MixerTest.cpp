@@ -1,0 +1,68 @@
+#include "engine/sdl/Mixer.h"
+
+#include <cstdlib>
+
+#include "harness/App.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MixerTest : public EngineTest {
+ protected:
+  static std::unique_ptr<Speaker> openWith(const char* driver) {
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    return openSpeaker();
+  }
+
+  const std::string sound = kobumi::harness::builtPath("app-assets/splash/sfx/ruvokarya.ogg");
+};
+
+TEST_F(MixerTest, MusicPausesResumesAndStopsWithOrWithoutADevice) {
+  for (const std::string driver : {"dummy", "none"}) {
+    const auto mixer = openWith(driver.c_str());
+    EXPECT_EQ(takeLog().size(), driver == "none" ? 1 : 0);
+    std::vector<bool> playing;
+    mixer->playMusic(sound, true);
+    for (const auto command : {&Speaker::pauseMusic, &Speaker::resumeMusic, &Speaker::stopMusic,
+                               &Speaker::resumeMusic}) {
+      ((*mixer).*command)();
+      playing.push_back(mixer->isMusicPlaying());
+    }
+    EXPECT_THAT(playing, ElementsAre(false, true, false, false)) << driver;
+  }
+}
+
+TEST_F(MixerTest, EffectsKeepToTheStreamLimitAndStopByTheirId) {
+  const auto mixer = openWith("dummy");
+  mixer->setMaxStreams(2);
+  const EffectId first = mixer->playEffect(sound, true, 1);
+  EXPECT_NE(mixer->playEffect(sound, true, 1), first);
+  EXPECT_EQ(mixer->playEffect(sound, true, 1), kNoEffect);
+
+  mixer->stopEffect(first);
+  EXPECT_NE(mixer->playEffect(sound, true, 1), kNoEffect);
+  mixer->stopEffect(first);
+  EXPECT_EQ(mixer->playEffect(sound, true, 1), kNoEffect) << "an old id stopped a newer effect";
+
+  mixer->unloadEffect(sound);
+  EXPECT_NE(mixer->playEffect(sound, false, 1), kNoEffect);
+  EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST_F(MixerTest, ABadFileGivesOneLineThatNamesIt) {
+  const auto mixer = openWith("dummy");
+  files().write("junk.ogg", "OggS and then nothing of use");
+  EXPECT_EQ(mixer->playEffect("junk.ogg", false, 1), kNoEffect);
+  EXPECT_EQ(mixer->playEffect("junk.ogg", false, 1), kNoEffect);
+  mixer->playMusic("gone.ogg", true);
+  EXPECT_FALSE(mixer->isMusicPlaying());
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("junk.ogg"), HasSubstr("gone.ogg")));
+}
+
+}  // namespace
+}  // namespace engine

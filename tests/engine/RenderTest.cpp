@@ -1,0 +1,221 @@
+#include "engine/actions/Actions.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/View.h"
+#include "engine/sdl/Window.h"
+#include "harness/App.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Size kFrame{1024, 768};
+
+// A 40 x 20 picture of which only the top left 20 x 10 was kept.
+constexpr std::string_view kFrameList = R"(<plist><dict><key>frames</key><dict>
+  <key>corner.png</key><dict>
+    <key>frame</key><string>{{4,4},{20,10}}</string>
+    <key>sourceColorRect</key><string>{{0,0},{20,10}}</string>
+    <key>sourceSize</key><string>{40,20}</string>
+  </dict></dict></dict></plist>)";
+
+MATCHER_P(LooksLike, color, testing::PrintToString(color)) {
+  return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 9;
+}
+
+class DrawListTest : public EngineTest {
+ protected:
+  DrawListTest() {
+    writePicture("pack.png", Image(32, 32, {255, 255, 255, 255}));
+    files().write("pack.plist", kFrameList);
+  }
+
+  // White, in the upper left quarter of a 40 x 20 box.
+  Sprite& addCorner(Vec2 position, Rgb color = kWhite) {
+    frames().addFrames("pack.plist", "pack.png");
+    Sprite& sprite = add<Sprite>(frames().find("corner.png"));
+    sprite.setPosition(position);
+    sprite.setColor(color);
+    return sprite;
+  }
+
+  Label& addLabel(const std::string& text, TextStyle style = {}) {
+    style.font = kobumi::harness::builtPath("app-assets/splash/fonts/glenbold.ttf");
+    style.size = 40;
+    Label& label = add<Label>(text, style);
+    label.setPosition(kFrame.centre());
+    return label;
+  }
+
+  const DrawList& draw(Size viewport = kFrame) {
+    director().draw(list_, viewport);
+    return list_;
+  }
+
+ private:
+  DrawList list_;
+};
+
+TEST_F(DrawListTest, QuadsAreBatchedAndWhatCannotBeSeenIsLeftOut) {
+  for (int i = 0; i < 50; ++i) addCorner({100, 100});
+  addCorner({100, 100}).setVisible(false);
+  addCorner({100, 100}).setOpacity(0);
+  addCorner({-100, 100});
+  ASSERT_EQ(draw().batches().size(), 1);
+  EXPECT_EQ(draw().batches()[0].quads, 50);
+}
+
+TEST_F(DrawListTest, ATrimmedFrameKeepsItsSizeAndAHalfScalePixelIsTwoPoints) {
+  view().setContentScale(0.5f);
+  EXPECT_EQ(addCorner({100, 100}).boundingBox(), (Rect{60, 80, 80, 40}));
+}
+
+TEST_F(DrawListTest, ALabelIsRenderedAgainOnlyForNewTextOrAnotherWindowSize) {
+  Label& label = addLabel("0000");
+  const auto first = draw().batches()[0].texture->shared_from_this();
+  label.setText("0000");
+  label.setColor(kRed);
+  EXPECT_EQ(draw().batches()[0].texture, first.get());
+  EXPECT_NEAR(draw(kFrame * 2).batches()[0].texture->pixelSize().width,
+              2 * first->pixelSize().width, 6);
+  label.setText("0");
+  EXPECT_LT(draw().batches()[0].texture->pixelSize().width, first->pixelSize().width / 2);
+}
+
+TEST_F(DrawListTest, ALabelWrapsAndAlignsInItsBox) {
+  const Size oneLine = addLabel("satu").contentSize();
+  scene->children().back()->removeFromParent();
+  const Label& label = addLabel("satu satu", {.box = {120, 0}, .horizontal = HAlign::Right});
+  EXPECT_EQ(label.contentSize(), (Size{120, 2 * oneLine.height}));
+  EXPECT_NEAR(draw().vertices()[1].position.x, 512 + 60, 1);
+}
+
+TEST_F(DrawListTest, ParticlesStayWhereTheyWereEmitted) {
+  Particles& particles = add<Particles>(ParticleSettings{.count = 10, .speed = {0, 0}});
+  particles.setPosition({100, 100});
+  wait(0.5);
+  particles.setPosition({900, 700});
+  ASSERT_FALSE(draw().vertices().empty());
+  for (const auto& vertex : draw().vertices()) EXPECT_THAT(vertex.position, IsAt(100, 668, 30));
+  wait(7);
+  EXPECT_TRUE(draw().vertices().empty());
+}
+
+TEST_F(DrawListTest, ABadFileGivesOneLineThatNamesIt) {
+  files().write("junk", "junk");
+  files().write("short.plist",
+                "<plist><dict><key>frames</key><dict><key>a</key><dict/></dict></dict></plist>");
+  for (const std::string name : {"junk", "gone", "short.plist"}) {
+    const std::function<void()> loads[] = {
+        [&] { EXPECT_EQ(SpriteFrame::fromFile(name), nullptr); },
+        [&] { frames().addFrames(name, "pack.png"); },
+        [&] { frames().addFrames("pack.plist", name); },
+        [&] { add<Label>("text", TextStyle{.font = name}); },
+    };
+    for (const auto& load : loads) {
+      load();
+      EXPECT_TRUE(draw().vertices().empty());
+      EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(name)));
+    }
+  }
+}
+
+// These need OpenGL, though no display.
+class WindowTest : public DrawListTest {
+ protected:
+  Rgb colorAt(int x, int y) {
+    const Pixel pixel = window.capture().at(x, 767 - y);
+    return {pixel.r, pixel.g, pixel.b};
+  }
+
+  Window window{{WindowOptions::Mode::Offscreen, kFrame}};
+};
+
+TEST_F(WindowTest, SpritesAreDrawnInOrderTrimmedFlippedAndTurned) {
+  addCorner({100, 100}, kRed).setZOrder(1);
+  addCorner({100, 100}, kBlue);
+  addCorner({200, 100}, kRed).setFlippedX(true);
+  addCorner({300, 100}, kRed).setRotation(90);
+  Sprite& parent = addCorner({400, 100}, kRed);
+  parent.addChild(std::make_shared<ColorLayer>(kBlue), -1).setContentSize({40, 20});
+
+  EXPECT_THAT(colorAt(90, 105), LooksLike(kRed));
+  EXPECT_THAT(colorAt(110, 105), LooksLike(kBlack));
+  EXPECT_THAT(colorAt(90, 95), LooksLike(kBlack));
+  EXPECT_THAT(colorAt(210, 105), LooksLike(kRed));
+  EXPECT_THAT(colorAt(305, 115), LooksLike(kRed));
+  EXPECT_THAT(colorAt(390, 105), LooksLike(kRed));
+  EXPECT_THAT(colorAt(410, 95), LooksLike(kBlue));
+}
+
+TEST_F(WindowTest, OpacityReachesChildrenOnlyByCascading) {
+  add<ColorLayer>(kBlue);
+  Node& parent = add();
+  parent.setOpacity(128);
+  parent.addChild(std::make_shared<ColorLayer>(kRed));
+  EXPECT_THAT(colorAt(5, 5), LooksLike(kRed));
+  parent.setCascadeOpacity(true);
+  EXPECT_THAT(colorAt(5, 5), LooksLike(Rgb{128, 0, 127}));
+}
+
+TEST_F(WindowTest, GradientsLinesAndProgressBars) {
+  add<GradientLayer>(Tint::of(kRed), Tint::of(kBlue)).setContentSize({1000, 10});
+  add<DrawNode>().drawLine({{100, 300}, {200, 300}, 8, kRed});
+  ProgressBar& bar = add<ProgressBar>(SpriteFrame::fromFile("pack.png"));
+  bar.setPosition({516, 500});
+  bar.setPercentage(25);
+
+  EXPECT_THAT(colorAt(500, 5), LooksLike(Rgb{127, 0, 128}));
+  for (const int y : {296, 303}) EXPECT_THAT(colorAt(150, y), LooksLike(kRed));
+  for (const int y : {295, 304}) EXPECT_THAT(colorAt(150, y), LooksLike(kBlack));
+  EXPECT_THAT(colorAt(202, 300), LooksLike(kRed));
+  EXPECT_THAT(colorAt(507, 500), LooksLike(kWhite));
+  EXPECT_THAT(colorAt(508, 500), LooksLike(kBlack));
+}
+
+TEST_F(WindowTest, AFadeGoesThroughBlack) {
+  add<ColorLayer>(kRed);
+  const auto next = std::make_shared<Scene>();
+  next->addChild(std::make_shared<ColorLayer>(kBlue));
+  director().replaceScene(next, Transition::fade(1));
+  for (const Rgb expected : {Rgb{127, 0, 0}, kBlack, Rgb{0, 0, 127}, kBlue}) {
+    wait(0.25);
+    EXPECT_THAT(colorAt(5, 5), LooksLike(expected));
+  }
+}
+
+TEST_F(WindowTest, UnusedTexturesAreKeptOnlyWithinTheBudget) {
+  constexpr int kSide = 2048;
+  int fetches = 0;
+  Sprite& sprite = add<Sprite>();
+  std::vector<FramePtr> sheets;
+  for (int i = 0; i < 8; ++i) {
+    const auto source = [&fetches] {
+      ++fetches;
+      return Image(kSide, kSide);
+    };
+    sheets.push_back(SpriteFrame::of("", std::make_shared<Texture>(Size{kSide, kSide}, source, 1),
+                                     {0, 0, 8, 8}));
+  }
+  const auto show = [&](const FramePtr& sheet) {
+    sprite.setFrame(sheet);
+    window.present();
+  };
+  std::ranges::for_each(sheets, show);
+  show(sheets[6]);
+  EXPECT_EQ(fetches, 8);
+  show(sheets[0]);
+  EXPECT_EQ(fetches, 9);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include "engine/render/DrawList.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kAtlas = R"(
+page.png
+size: 64,64
+filter: Linear,Linear
+bar
+  rotate: false
+  xy: 0, 0
+  size: 40, 10
+  orig: 40, 10
+  offset: 0, 0
+half
+  rotate: true
+  xy: 48, 0
+  size: 20, 10
+  orig: 40, 10
+  offset: 20, 0
+)";
+
+// An arm at (100, 0) that carries a 40 x 10 bar by its left end.
+constexpr std::string_view kArm = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 100}],
+  "slots": [{"name": "hand", "bone": "arm", "attachment": "bar"}],
+  "skins": {"default": {"hand": {"bar": {"x": 20, "width": 40, "height": 10},
+                                 "half": {"x": 20, "width": 40, "height": 10}}}},
+  "animations": {
+    "raise": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 0.5, "angle": 450}]}}},
+    "slide": {"bones": {"root": {"translate": [{"time": 0}, {"time": 1, "y": 100}]}}},
+    "jerk": {"bones": {"root": {"translate": [{"curve": "stepped"}, {"time": 1, "y": 100}]}}},
+    "ease": {"bones": {"root": {"translate": [{"curve": [0.42, 0, 1, 1]}, {"time": 1, "y": 100}]}}},
+    "grow": {"bones": {"root": {"scale": [{"time": 0}, {"time": 1, "x": 3}]}}},
+    "swap": {"slots": {"hand": {"attachment": [{"time": 0.25, "name": "half"}, {"time": 1}]}}},
+    "fade": {"slots": {"hand": {"color": [{"color": "ffffffff"}, {"time": 1, "color": "ffffff00"}]}}}
+  }
+})";
+
+class SkeletonTest : public EngineTest {
+ protected:
+  SkeletonTest() { writePicture("page.png", Image(64, 64)); }
+
+  Skeleton& load(std::string_view json, std::string_view atlas = kAtlas, float scale = 1) {
+    files().write("s.json", json);
+    files().write("s.atlas", atlas);
+    return add<Skeleton>(SkeletonData::read("s.json", "s.atlas", scale));
+  }
+};
+
+TEST_F(SkeletonTest, TheBoxIsRightWhileHiddenAndBeforeTheFirstFrame) {
+  Skeleton& arm = load(kArm, kAtlas, 0.5f);
+  arm.setVisible(false);
+  arm.setPosition({500, 300});
+  arm.setScale({-1, 1});
+  EXPECT_EQ(arm.contentSize(), Size{});
+  EXPECT_EQ(arm.boundingBox(), (Rect{430, 297.5f, 20, 5}));
+}
+
+TEST_F(SkeletonTest, TimelinesPoseTheBonesAndSlots) {
+  const std::pair<const char*, Vec2> kMiddles[] = {
+      {"raise", {100, 20}},   {"slide", {120, 50}}, {"jerk", {120, 0}},
+      {"ease", {120, 31.5f}}, {"grow", {240, 0}},   {"swap", {130, 0}},
+  };
+  Skeleton& arm = load(kArm);
+  for (const auto& [name, centre] : kMiddles) {
+    arm.setAnimation(0, name, false);
+    wait(0.5);
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, centre)) << name;
+  }
+}
+
+TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
+  Skeleton& arm = load(kArm);
+  arm.setTimeScale(2);
+  arm.setAnimation(0, "grow", false);
+  arm.addAnimation(0, "slide", true);
+  wait(0.45);
+  EXPECT_EQ(arm.animation(0), "grow");
+  wait(0.8);
+  EXPECT_EQ(arm.animation(0), "slide");
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
+
+  arm.clearTracks();
+  wait(1);
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
+  arm.setToSetupPose();
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 0));
+}
+
+TEST_F(SkeletonTest, TracksCombineAndTheNodesTintApplies) {
+  Skeleton& arm = load(kArm);
+  arm.setAnimation(0, "slide", false);
+  arm.setAnimation(1, "fade", false);
+  arm.setColor({255, 0, 0});
+  arm.setOpacity(128);
+  wait(0.5);
+  DrawList list;
+  director().draw(list, {1024, 768});
+  ASSERT_EQ(list.vertices().size(), 4);
+  EXPECT_THAT(list.vertices()[0].position, IsAt(100, 768 - 45));
+  EXPECT_EQ(list.vertices()[0].color, (Pixel{64, 0, 0, 64}));
+}
+
+TEST_F(SkeletonTest, AFeatureBeyondOursIsLoggedAndSkipped) {
+  const Skeleton& skeleton = load(R"({"bones": [{"name": "r"}], "ik": [],
+      "slots": [{"name": "s", "bone": "r", "attachment": "net"}],
+      "skins": {"default": {"s": {"net": {"type": "mesh"}}}}})");
+  EXPECT_EQ(skeleton.data().bones.size(), 1);
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("\"ik\""), HasSubstr("\"mesh\"")));
+}
+
+TEST_F(SkeletonTest, ABadFileGivesOneLineAndASkeletonThatShowsNothing) {
+  const std::string deep(100'000, '[');
+  const struct {
+    std::string_view json;
+    std::string_view atlas;
+    const char* named;
+  } kCases[] = {
+      {"", kAtlas, "s.json"},
+      {kArm.substr(0, 200), kAtlas, "s.json"},
+      {deep, kAtlas, "s.json"},
+      {R"({"bones": 7})", kAtlas, "s.json"},
+      {R"({"bones": [{"name": "a", "parent": "a"}]})", kAtlas, "s.json"},
+      {kArm, "page.png\nother\n xy: 0,0\n size: 1,1", "s.json"},
+      {kArm, "", "s.atlas"},
+      {kArm, "page.png\nbar\n xy: here", "s.atlas"},
+      {kArm, "gone.png\nbar\n xy: 0,0\n size: 1,1", "gone.png"},
+  };
+  for (const auto& row : kCases) {
+    Skeleton& skeleton = load(row.json, row.atlas);
+    skeleton.setAnimation(0, "slide", true);
+    wait(0.1);
+    EXPECT_EQ(skeleton.boundingBox(), Rect{});
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(row.named))) << row.json.substr(0, 60);
+  }
+}
+
+}  // namespace
+}  // namespace engine

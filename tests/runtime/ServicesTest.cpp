@@ -1,0 +1,172 @@
+// RuvoAudio, RuvoRes and GlobalVar's helpers, over the real asset tree.
+#include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "runtime/GlobalVar.h"
+#include "runtime/RuvoAudio.h"
+#include "runtime/RuvoRes.h"
+#include "runtime/Stage.h"
+#include "support/AppTest.h"
+
+namespace kobumi::harness {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ServicesTest : public AppTest {
+ protected:
+  ServicesTest() { launchOnEmptyStage(); }
+
+  void launchOnEmptyStage() {
+    launch();
+    app->skipSplash();
+    director().replaceScene(stage = std::make_shared<Scene>());
+    app->step();
+    forgetEvents();
+  }
+
+  ScenePtr stage;
+};
+
+TEST_F(ServicesTest, AnEffectComesFromTheRootOrElseTheVoiceFolder) {
+  expectsMissingAssets = true;
+  playSound("sfx/touch");
+  stage->run(PlayEffect::create("sfx/angka/1").reverse());
+  app->step();
+  EXPECT_EQ(RuvoAudio::playVoice("sfx/nothing", false), kNoEffect);
+  EXPECT_THAT(subjects(Event::Kind::Effect),
+              ElementsAre("sfx/touch.ogg", "sfx/voices_id/angka/1.ogg"));
+  EXPECT_THAT(logs(), ElementsAre("path/format SALAH!"));
+}
+
+TEST_F(ServicesTest, TheEffectSwitchSparesRawEffects) {
+  RuvoAudio::setEffectEnabled(false);
+  EXPECT_EQ(RuvoAudio::playEffectLoop("sfx/hutan", false), kNoEffect);
+  EXPECT_NE(RuvoAudio::playEffect("splash/sfx/ruvokarya", false, true), kNoEffect);
+}
+
+TEST_F(ServicesTest, TheMainThemeYieldsToPlayingMusicAndBothThemesHeedTheSwitch) {
+  RuvoAudio::playGameTheme(8);
+  RuvoAudio::playMainTheme();
+  RuvoAudio::stopBackgroundMusic();
+  RuvoAudio::playMainTheme();
+  RuvoAudio::setMusicEnabled(false);
+  RuvoAudio::playGameTheme(2);
+  EXPECT_TRUE(RuvoAudio::isBackgroundMusicPlaying());
+  EXPECT_THAT(music(), ElementsAre("sfx/gameplay8", "sfx/theme"));
+}
+
+TEST_F(ServicesTest, TheMusicFadesInSteps) {
+  RuvoAudio::setVolume(*stage, 0.61f, 0.5f);
+  app->wait(0.3);
+  EXPECT_NEAR(speaker().musicVolume(), 0.75, 0.001);
+  app->wait(1);
+  EXPECT_NEAR(speaker().musicVolume(), 0.5, 0.001);
+}
+
+TEST_F(ServicesTest, ButtonsPlayTheirMelodyOrElseTheTouchSound) {
+  const std::string root = RuvoRes::respath = files().writablePath();
+  files().createFolders(root + "sfx/melodi");
+  for (const char* name : {"melodi/3", "melodi/5", "touch"}) {
+    files().write(concat(root, "sfx/", name, ".ogg"), "");
+  }
+  for (const char* song : {"[[[", R"({"song": 3})", R"({"song": [3, "x", 5]})"}) {
+    files().write(root + "song", song);
+    RuvoAudio::setButtonMelodyData(root + "song");
+    RuvoAudio::playButtonEffect();
+  }
+  RuvoAudio::playButtonEffect();
+  RuvoAudio::playButtonEffect();
+  EXPECT_THAT(effects(), ElementsAre("sfx/touch", "sfx/touch", "sfx/melodi/3", "sfx/melodi/5",
+                                     "sfx/melodi/3"));
+}
+
+TEST_F(ServicesTest, BothResolutionsShowAFileAtTheSameSize) {
+  const auto fine = RuvoRes::createSprite("internal/AdTrans.png", true);
+  options.device.lowEnd = true;
+  launchOnEmptyStage();
+  const auto coarse = RuvoRes::createSprite("internal/AdTrans.png", true);
+  EXPECT_THAT(fine->frame()->name, EndsWith("Resources/hd_res/internal/AdTrans.png"));
+  EXPECT_THAT(coarse->frame()->name, EndsWith("Resources/sd_res/internal/AdTrans.png"));
+  EXPECT_EQ(coarse->contentSize(), fine->contentSize());
+}
+
+TEST_F(ServicesTest, OnlyAMissingFileMarksTheTreeForExtraction) {
+  expectsMissingAssets = true;
+  EXPECT_EQ(RuvoRes::createSprite("Nothing.png", false), nullptr);
+  EXPECT_TRUE(store().getBool("assetLoaded", false));
+  forgetEvents();
+  EXPECT_EQ(RuvoRes::createSprite("Nothing.png", true), nullptr);
+  EXPECT_FALSE(store().getBool("assetLoaded", true));
+  EXPECT_THAT(logs(), ElementsAre("HILANG " + RuvoRes::respath + "hd_res/Nothing.png"));
+}
+
+TEST_F(ServicesTest, APressedButtonShrinksTowardItsAnchor) {
+  Sprite image;
+  image.setContentSize({100, 60});
+  const Vec2 kOffsets[] = {{5, 3}, {5, 6}, {10, 6}, {10, 3}, {10, 0},
+                           {5, 0}, {0, 0}, {0, 3},  {0, 6},  {0, 6}};
+  for (int code = 0; const Vec2 offset : kOffsets) {
+    EXPECT_THAT(RuvoRes::getButtonPosition(image, code++), IsWithin(0.001f, offset));
+  }
+
+  addButton(addMenu(*stage), "ButtonHome1.png", {200, 200}, {});
+  const Sight resting = see("ButtonHome1.png");
+  app->down({200, 200});
+  const Sight pressed = see("ButtonHome1.png");
+  EXPECT_THAT(pressed.box.centre(), IsAt(200, 200));
+  EXPECT_NEAR(pressed.box.width, 0.9 * resting.box.width, 0.01);
+  EXPECT_LT(pressed.color.r, resting.color.r);
+}
+
+TEST_F(ServicesTest, APreloadedSkeletonKeepsItsScaleUntilItIsUnloaded) {
+  const auto widthAt = [](float scale) {
+    return RuvoRes::createSkeletonByDataName("darat/gajah/skeleton", scale, kSameAsJson)
+        ->boundingBox()
+        .width;
+  };
+  const float full = widthAt(1);
+  EXPECT_THAT(logs(), ElementsAre(HasSubstr("spine/darat/gajah/skeleton created without preload")));
+  forgetEvents();
+
+  RuvoRes::preloadSkeletonData("spine/darat/gajah/skeleton.json", 0.5f);
+  RuvoRes::preloadSkeletonData("darat/gajah/skeleton", 0.25f);
+  EXPECT_NEAR(widthAt(1), full / 2, 0.1);
+  RuvoRes::unloadSkeletonDataByName("darat/gajah/skeleton");
+  EXPECT_NEAR(widthAt(1), full / 4, 0.1);
+  EXPECT_THAT(logs(), IsEmpty());
+}
+
+TEST_F(ServicesTest, LabelsShowPaddedScoresAndTimes) {
+  Label& label = addLabel(*stage, "", "fonts/Dimbo.ttf", 40, {}, {});
+  const std::tuple<int, int, const char*> kValues[] = {
+      {7, 4, "0007"}, {999, 4, "0999"}, {12345, 4, "12345"}, {7, 2, "07"}, {1, 5, "07"}};
+  for (const auto& [value, digits, text] : kValues) {
+    GlobalVar::setLabelWithValue(label, value, digits);
+    EXPECT_EQ(label.text(), text);
+  }
+  for (const auto& [seconds, text] : {std::pair{60, "01:00"}, {9, "00:09"}, {605, "10:05"}}) {
+    GlobalVar::setLabelTimer(label, seconds);
+    EXPECT_EQ(label.text(), text);
+  }
+}
+
+TEST_F(ServicesTest, PlacementHelpersLeaveThingsWhereTheyLook) {
+  Button& button = addButton(addMenu(*stage), "ButtonHome1.png", {200, 200}, {});
+  const auto dot = makeSprite("Angka1.png");
+  dot->setPosition({210, 190});
+  GlobalVar::addChildNodeToButton(dot, button, true, 0, 0);
+  EXPECT_THAT(see("Angka1.png").position, IsAt(210, 190));
+
+  button.setScale(2);
+  const Rect before = button.boundingBox();
+  GlobalVar::setAnchor(button, {0, 0});
+  EXPECT_EQ(button.boundingBox(), before);
+  EXPECT_EQ(button.position(), before.origin());
+}
+
+}  // namespace
+}  // namespace kobumi::harness
