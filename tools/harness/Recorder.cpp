@@ -50,6 +50,14 @@ std::vector<Event> Recorder::takeEvents() {
   return std::exchange(events_, {});
 }
 
+std::vector<std::string> Recorder::takeLog() {
+  std::vector<std::string> lines;
+  for (const Event& event : takeEvents()) {
+    if (event.kind == Kind::Log) lines.push_back(event.subject);
+  }
+  return lines;
+}
+
 void Recorder::answer(const std::string& method, engine::JavaValue value) {
   const std::scoped_lock lock(mutex_);
   answers_[method] = std::move(value);
@@ -92,7 +100,9 @@ std::optional<engine::JavaValue> Recorder::callStatic(
     const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) {
   record({Kind::Java, method.classPath, method.name, {arguments.begin(), arguments.end()}});
   const std::scoped_lock lock(mutex_);
-  if (const auto known = answers_.find(method.name); known != answers_.end()) return known->second;
+  for (const std::string& name : {method.classPath + "." + method.name, method.name}) {
+    if (const auto known = answers_.find(name); known != answers_.end()) return known->second;
+  }
   switch (method.signature.back()) {
     case 'Z':
       return false;

@@ -51,8 +51,10 @@ class Recorder final : public engine::SilentSpeaker,
   void record(Event event);
   std::vector<Event> events() const;
   std::vector<Event> takeEvents();
+  // The log lines among takeEvents().
+  std::vector<std::string> takeLog();
   void setTime(double seconds) { time_ = seconds; }
-  // What the Java methods of this name return from now on.
+  // What the Java methods of this name return from now on; "class/Path.method" names just one.
   void answer(const std::string& method, engine::JavaValue value);
 
   void playMusic(const std::string& path, bool loop) override;

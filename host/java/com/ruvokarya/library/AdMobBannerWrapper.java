@@ -1,0 +1,3 @@
+package com.ruvokarya.library;
+
+public final class AdMobBannerWrapper extends NoAds {}
