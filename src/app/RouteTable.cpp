@@ -9,6 +9,7 @@
 #include "promo/SceneMore.h"
 #include "promo/SceneTokoRuvo.h"
 #include "shell/SceneSplash.h"
+#include "worlds/Scenes.h"
 
 namespace kobumi {
 namespace {
@@ -22,6 +23,12 @@ constexpr auto kRoutes = std::to_array<RouteEntry>({
     {Route::Store, "SceneTokoRuvo", SceneTokoRuvo::scene},
 
     // The worlds and their puzzles
+    {Route::LandWorld, "SceneHewanDarat", SceneHewanDarat::scene},
+    {Route::SeaWorld, "SceneHewanLaut", SceneHewanLaut::scene},
+    {Route::AirWorld, "SceneHewanUdara", SceneHewanUdara::scene},
+    {Route::LandPuzzle, "SceneConnectingDotDarat", SceneConnectingDotDarat::scene},
+    {Route::SeaPuzzle, "SceneConnectingDotLaut", SceneConnectingDotLaut::scene},
+    {Route::AirPuzzle, "SceneConnectingDotUdara", SceneConnectingDotUdara::scene},
 
     // The catching games
     {Route::EggGame, "SceneGame2TangkapTelurDrag", SceneGame2TangkapTelurDrag::scene},

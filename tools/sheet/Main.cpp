@@ -1,14 +1,16 @@
 // kobumi-sheet: a contact sheet of skeletons, drawn by the real engine. Each skeleton gets a row:
-// its setup pose, then four moments of each animation.
+// its setup pose, under the dots of its puzzle if it has one, then four moments of each animation.
 #include <filesystem>
 #include <iostream>
 #include <span>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/sdl/Window.h"
 #include "harness/App.h"
 #include "runtime/RuvoArchive.h"
 #include "runtime/Stage.h"
+#include "worlds/Habitat.h"
 
 namespace kobumi::harness {
 namespace {
@@ -26,12 +28,37 @@ Vec2 cellOrigin(int cell, Size sheet) {
           sheet.height - kCell.height * (static_cast<float>(line) + 0.88f)};
 }
 
+// `inPuzzle` is the skeleton's place in the space of the outline.
+void addDots(Node& skeleton, const std::vector<Vec2>& outline, const Placing& inPuzzle) {
+  constexpr Rgb kInk{230, 0, 60};
+  const auto place = [&](Vec2 point) {
+    return (point - inPuzzle.position) * kScale / inPuzzle.scale;
+  };
+  DrawNode& overlay = skeleton.addChild(std::make_shared<DrawNode>());
+  for (Vec2 previous = outline.back(); const Vec2 point : outline) {
+    overlay.drawLine({place(previous), place(point), 1, kInk});
+    overlay.drawLine({place(point), place(point), 8, kInk});
+    previous = point;
+  }
+}
+
+void addPuzzleOverlay(Node& skeleton, const std::string& name) {
+  for (const Habitat* habitat : allHabitats()) {
+    for (const Animal& animal : habitat->animals) {
+      if (habitat->skeletonOf(animal) != name) continue;
+      addDots(skeleton, animal.outline, habitat->puzzleSkeleton);
+    }
+  }
+}
+
 void addMoments(Node& sheet, const std::string& name, int firstCell) {
   int cell = firstCell;
   const auto add = [&]() -> Skeleton& {
     return addSkeleton(sheet, name, kScale, cellOrigin(cell++, sheet.contentSize()));
   };
-  for (const auto& animation : add().data().animations) {
+  Skeleton& setupPose = add();
+  addPuzzleOverlay(setupPose, name);
+  for (const auto& animation : setupPose.data().animations) {
     for (int moment = 1; moment <= kMoments && cell < firstCell + kColumns * kRowsEach; ++moment) {
       // One step at this speed reaches the moment.
       const float time = animation.duration * static_cast<float>(moment) / (kMoments + 1);

@@ -1,0 +1,161 @@
+#include "worlds/WorldsTest.h"
+
+namespace kobumi::harness {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::string_view kNext = "ButtonNext1.png";
+constexpr std::string_view kPrev = "ButtonPrev1.png";
+
+using WorldTest = WorldsTest;
+
+TEST_F(WorldTest, PagesSlideOneAtATimeAndOfferOnlyTheWaysThatExist) {
+  start();
+  open(kLand.world);
+  EXPECT_FALSE(find(kPrev));
+
+  tapOn(kNext);
+  app->wait(0.3);
+  tapOn(kNext);
+  EXPECT_FALSE(find(kPrev));
+  app->wait(0.5);
+  EXPECT_THAT(effects(), ElementsAre("sfx/touch"));
+  EXPECT_THAT(see("DaratGajahSiluet").position, IsAt(368, 618));
+  EXPECT_TRUE(find(kPrev));
+
+  tapOn(kNext);
+  EXPECT_FALSE(find(kNext));
+  app->wait(0.8);
+  EXPECT_EQ(CustomVar::lastPosition, 2);
+  EXPECT_THAT(see("DaratKudaSiluet").position, IsAt(837, 584));
+
+  for (int turns = 0; turns < 2; ++turns) {
+    tapOn(kPrev);
+    app->wait(0.8);
+  }
+  EXPECT_THAT(see("AnjingSiluet").position, IsAt(806, 600));
+  EXPECT_TRUE(find(kNext));
+  EXPECT_FALSE(find(kPrev));
+}
+
+TEST_F(WorldTest, APageThatTheWorldLacksCountsAsTheFirst) {
+  start();
+  CustomVar::lastPosition = 2;
+  open(kSea.world);
+  EXPECT_THAT(see("LautCumiSiluet").position, IsAt(816, 544));
+
+  tapOn(kNext);
+  app->wait(0.8);
+  EXPECT_EQ(CustomVar::lastPosition, 1);
+  EXPECT_THAT(see("LautHiuSiluet").position, IsAt(342, 286));
+  EXPECT_FALSE(find(kNext));
+}
+
+TEST_F(WorldTest, EachInstructionIsSpokenOnceAndHoldsTheChildBackMeanwhile) {
+  launchInto(kSea.world);
+  const double opened = app->time();
+  app->wait(2.3);
+  tapOn("LautCumiSiluet");
+  tapOn(kNext);
+  EXPECT_THAT(effects(), ElementsAre("sfx/quest_taman_satwa_air"));
+  EXPECT_NEAR(lastEffectTime() - opened, 1.5, 0.04);
+
+  app->wait(0.2);
+  forgetEvents();
+  tapOn("LautCumiSiluet");
+  app->wait(1.1);
+  app->tap(dot(1));
+  app->wait(1.7);
+  EXPECT_THAT(effects(), ElementsAre("sfx/quest_hubungkan_titik", "sfx/quest_hubungkan_titikadd"));
+
+  app->back();
+  ASSERT_TRUE(app->until(kSea.world));
+  forgetEvents();
+  tapOn("LautBadutSiluet");
+  ASSERT_TRUE(app->until(kSea.puzzle, 1));
+  app->tap(dot(1));
+  app->wait(3);
+  EXPECT_THAT(effects(), ElementsAre("sfx/angka/1"));
+}
+
+TEST_F(WorldTest, ALiveAnimalIsBusyWithOneTapWhileTheOthersStillAnswer) {
+  start();
+  CustomVar::hewanDone.fill(1);
+  open(kLand.world);
+  EXPECT_THAT(findAll("Siluet"), IsEmpty());
+
+  tapOn("darat/ayam/");
+  EXPECT_THAT(see("darat/ayam/").animation, AnyOf("AyamKlik1", "AyamKlik2"));
+  app->wait(1);
+  tapOn("darat/kucing/");
+  app->wait(1.1);
+  tapOn("darat/ayam/");
+  EXPECT_THAT(effects(), ElementsAre("sfx/hewan/ayam", "sfx/hewan_ayam", "sfx/hewan/kucing",
+                                     "sfx/hewan_kucing"));
+
+  app->wait(0.15);
+  EXPECT_EQ(see("darat/ayam/").animation, "AyamIdle");
+  forgetEvents();
+  tapOn("darat/ayam/");
+  EXPECT_THAT(effects(), ElementsAre("sfx/hewan/ayam"));
+}
+
+TEST_F(WorldTest, ASeaAnimalHasNoCallAndSaysItsNameAtOnce) {
+  start();
+  CustomVar::hewanDone.fill(1);
+  open(kSea.world);
+  tapOn("laut/bintang_laut/");
+  EXPECT_THAT(effects(), ElementsAre("sfx/hewan_bintang_laut"));
+}
+
+TEST_F(WorldTest, HomeWorksOnlyOnceItHasFadedIn) {
+  for (const auto& [realm, clicks] : {std::pair{&kLand, 1}, {&kSea, 2}, {&kAir, 2}}) {
+    SCOPED_TRACE(realm->world);
+    start();
+    open(realm->world);
+    app->wait(3.3);
+    tapOn("ButtonHome1.png");
+    app->back();
+    EXPECT_EQ(App::screen(), realm->world);
+
+    app->wait(0.2);
+    app->back();
+    EXPECT_EQ(effects(), std::vector<std::string>(clicks, "sfx/touch"));
+    EXPECT_THAT(music(), ElementsAre("sfx/theme"));
+  }
+}
+
+TEST_F(WorldTest, SeaweedSwaysAlikeOnBothPagesWhileLandCopiesStandStill) {
+  start();
+  open(kSea.world);
+  app->wait(5);
+  const std::vector<Sight> weeds = findAll("RumputLautB.png");
+  ASSERT_THAT(weeds, SizeIs(2));
+  EXPECT_THAT(weeds[1].box.origin() - weeds[0].box.origin(), IsAt(1364, 0));
+  EXPECT_NEAR(weeds[1].node->rotation(), -10, 0.1);
+
+  open(kLand.world);
+  app->wait(2.5);
+  const std::vector<Sight> leaves = findAll("DaunA1.png");
+  ASSERT_THAT(leaves, SizeIs(3));
+  EXPECT_NEAR(leaves[0].node->rotation(), 5, 0.1);
+  EXPECT_EQ(leaves[2].node->rotation(), 0);
+  EXPECT_THAT(leaves[2].box.centre() - leaves[0].position, IsAt(2728, 0));
+}
+
+TEST_F(WorldTest, BubblesAndLeavesComeAndGo) {
+  for (const auto& [realm, image, fewest, most] :
+       {std::tuple{&kSea, "Gelembung", 3, 5}, {&kAir, "PartikelDaun", 7, 11}}) {
+    start();
+    open(realm->world);
+    app->wait(60);
+    EXPECT_THAT(findAll(image), SizeIs(testing::AllOf(testing::Ge(fewest), testing::Le(most))));
+  }
+}
+
+}  // namespace
+}  // namespace kobumi::harness
