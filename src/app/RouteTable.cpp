@@ -8,6 +8,14 @@
 #include "games/SceneGame5TangkapIkan.h"
 #include "promo/SceneMore.h"
 #include "promo/SceneTokoRuvo.h"
+#include "shell/SceneBye.h"
+#include "shell/SceneExit.h"
+#include "shell/SceneForParents.h"
+#include "shell/SceneLoading.h"
+#include "shell/SceneMenu.h"
+#include "shell/ScenePersetujuan.h"
+#include "shell/ScenePilihHewan.h"
+#include "shell/SceneSettings.h"
 #include "shell/SceneSplash.h"
 #include "worlds/Scenes.h"
 
@@ -17,6 +25,14 @@ namespace {
 constexpr auto kRoutes = std::to_array<RouteEntry>({
     // The shell
     {Route::Splash, "SceneSplash", SceneSplash::scene},
+    {Route::Parade, "SceneLoading", SceneLoading::scene},
+    {Route::MainMenu, "SceneMenu", SceneMenu::scene},
+    {Route::WorldChooser, "ScenePilihHewan", ScenePilihHewan::scene},
+    {Route::Parents, "SceneForParents", SceneForParents::scene},
+    {Route::Credits, "SceneSettings", SceneSettings::scene},
+    {Route::ParentalGate, "ScenePersetujuan", ScenePersetujuan::scene},
+    {Route::Exit, "SceneExit", SceneExit::scene},
+    {Route::Goodbye, "SceneBye", SceneBye::scene},
 
     // The web pages
     {Route::MoreApps, "SceneMore", SceneMore::scene},

@@ -1,0 +1,24 @@
+// The screen before the way out ("keluar"): it asks for a review, and leads back to the main menu
+// or on to the goodbye.
+#pragma once
+
+#include "runtime/Screen.h"
+
+namespace kobumi {
+
+class SceneExit final : public Screen {
+ public:
+  static ScenePtr scene();
+
+ private:
+  enum Destination : int { MainMenu, Goodbye };
+
+  void init() override;
+  void leave() override;
+
+  void backPressed() override { clickAndClose(MainMenu); }
+  void clickAndClose(Destination destination);
+  void ButtonReviewCallback();
+};
+
+}  // namespace kobumi

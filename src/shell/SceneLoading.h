@@ -1,0 +1,32 @@
+// The title parade: a herd hops across a white stage in a cloud of dust ("debu"), the title bounces
+// into place, and the main menu follows. It cannot be skipped.
+#pragma once
+
+#include "runtime/Screen.h"
+
+namespace kobumi {
+
+class SceneLoading final : public Screen {
+ public:
+  static ScenePtr scene();
+
+ private:
+  void init() override;
+  void addDustLeader();
+  void addHerd();
+  void addTitle();
+
+  // The canary and the monkey play up.
+  void actioner();
+  // Raises one more row of dust puffs.
+  void debu1();
+  static void finish();
+
+  Skeleton* canary_ = nullptr;
+  Skeleton* monkey_ = nullptr;
+  Sprite* dustLeader_ = nullptr;
+  // Counts down, so that new dust rises behind the old.
+  int dustZOrder_ = 999999;
+};
+
+}  // namespace kobumi
