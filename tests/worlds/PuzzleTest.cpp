@@ -173,7 +173,8 @@ TEST_F(PuzzleTest, LeavingCountsAsSolvedOnlyOnceTheAnimalHasAppeared) {
 TEST_F(PuzzleTest, HomeLeadsToTheMainMenuWithItsTheme) {
   startPuzzle(kLand, 1);
   tapOn("ButtonHome1.png");
-  EXPECT_THAT(effects(), testing::IsSupersetOf({"sfx/touch", "sfx/touch"}));
+  EXPECT_EQ(App::screen(), "SceneMenu");
+  EXPECT_THAT(effects(), Contains("sfx/touch").Times(2));
   EXPECT_THAT(music(), ElementsAre("sfx/theme"));
 }
 

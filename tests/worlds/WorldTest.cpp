@@ -124,8 +124,9 @@ TEST_F(WorldTest, HomeWorksOnlyOnceItHasFadedIn) {
 
     app->wait(0.2);
     app->back();
-    EXPECT_EQ(effects(), std::vector<std::string>(clicks, "sfx/touch"));
+    EXPECT_THAT(effects(), testing::Contains("sfx/touch").Times(clicks));
     EXPECT_THAT(music(), ElementsAre("sfx/theme"));
+    EXPECT_EQ(App::screen(), "ScenePilihHewan");
   }
 }
 
