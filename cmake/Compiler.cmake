@@ -19,6 +19,11 @@ if(KOBUMI_SANITIZERS)
   add_compile_options(-fsanitize=${KOBUMI_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${KOBUMI_SANITIZERS})
+  set(isProgram $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+  add_library(kobumi_sanitized INTERFACE)
+  target_sources(kobumi_sanitized INTERFACE
+                 $<${isProgram}:${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp>)
+  link_libraries(kobumi_sanitized)
 endif()
 
 find_program(CCACHE ccache)

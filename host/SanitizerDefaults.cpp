@@ -8,7 +8,8 @@ const char* __asan_default_options() { return "handle_segv=0:malloc_context_size
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-const char* __lsan_default_suppressions() { return "leak:/jvm/\n"; }
+// The machine frees little, and D-Bus loses a buffer when SDL finds no session bus.
+const char* __lsan_default_suppressions() { return "leak:/jvm/\nleak:/libdbus-1.\n"; }
 
 }  // extern "C"
 #pragma GCC visibility pop

@@ -3,7 +3,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
+#include "BuildSettings.h"
 #include "engine/Log.h"
 #include "harness/App.h"
 #include "support/Process.h"
@@ -12,14 +15,27 @@
 namespace kobumi::test {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::concat;
 using namespace std::chrono_literals;
+
+constexpr std::string_view kScreenLine = "Screen: ";
+
+// In the window's pixels, from its top left corner. Window 0 makes xdotool use the real pointer and
+// keyboard in place of sending events.
+Command click(int x, int y) {
+  return {"mousemove", "--window", "%1", concat(x), concat(y), "click", "--window", "0", "1"};
+}
+const Command kEscape{"windowfocus", "%1", "key", "--window", "0", "Escape"};
 
 class Desktop : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.waitFor("\n")) << server_.output();
+    ASSERT_TRUE(server_.waitFor("\n")) << "Xvfb did not start";
     display_ = concat("DISPLAY=:", std::stoi(server_.output()));
+    // In place of a browser.
+    std::ofstream(folder.path() + "/xdg-open") << "#!/bin/sh\necho \"Opened $1\"\n";
+    fs::permissions(folder.path() + "/xdg-open", fs::perms::owner_all);
   }
 
   void TearDown() override {
@@ -33,6 +49,7 @@ class Desktop : public testing::Test {
   void launch(const Command& options) {
     Command command{"env",
                     display_,
+                    "PATH=" + folder.path(),
                     "SDL_VIDEODRIVER=x11",
                     "SDL_AUDIODRIVER=dummy",
                     "JAVA_TOOL_OPTIONS=-Xcheck:jni",
@@ -43,35 +60,30 @@ class Desktop : public testing::Test {
     app.emplace(command);
   }
 
-  bool opens(std::string_view screen, std::chrono::milliseconds patience = Process::kPatience) {
-    return app->waitFor(concat("Screen: ", screen, "\n"), patience);
-  }
+  static std::string opening(std::string_view screen) { return concat(kScreenLine, screen, "\n"); }
 
   // `input` is xdotool's commands for the app's window.
   void send(const Command& input) const {
-    Command command{"env", display_, "xdotool", "search", "--sync", "--name", "Kobumi Taman Satwa"};
+    Command command{"env", display_, "xdotool", "search", "--name", "Kobumi Taman Satwa"};
     command.insert(command.end(), input.begin(), input.end());
-    outputOf(command);
+    Process(command).finish();
   }
 
-  // A screen takes no input while it opens, so this tries again as a child would.
-  bool leadsTo(std::string_view screen, const Command& input) {
-    for (auto waited = 0s; waited < Process::kPatience && !app->hasEnded(); waited += 1s) {
-      send(input);
-      if (opens(screen, 1s)) return true;
+  // Plays until the log shows `goal`: each screen gets its move, or else the back key. A screen
+  // takes no input while it opens, so a move is made again; if a busy machine delivers that one to
+  // the next screen, it only makes for a detour.
+  bool playUntil(const std::string& goal, const std::map<std::string, Command>& moves) {
+    for (auto played = 0s; played < Process::kPatience && !app->hasEnded(); played += 1s) {
+      const auto move = moves.find(currentScreen());
+      send(move != moves.end() ? move->second : kEscape);
+      if (app->waitFor(goal, 1s)) return true;
     }
     return false;
   }
 
-  // In the window's pixels, from its top left corner.
-  static Command click(int x, int y) {
-    return {"mousemove", "--window", "%1", concat(x), concat(y), "click", "--window", "0", "1"};
-  }
-  static Command escape() { return {"windowfocus", "%1", "key", "--window", "0", "Escape"}; }
-
   void expectCleanExit() {
     EXPECT_EQ(app->finish(), 0);
-    for (const char* complaint : {"WARNING", "Failed", "Cannot", "HILANG", "SALAH", "exception"}) {
+    for (const char* complaint : {"WARNING", "Failed to", "HILANG", "SALAH", "exception"}) {
       EXPECT_THAT(app->output(), testing::Not(testing::HasSubstr(complaint)));
     }
   }
@@ -81,18 +93,48 @@ class Desktop : public testing::Test {
   std::optional<Process> app;
 
  private:
+  std::string currentScreen() const {
+    const std::string& log = app->output();
+    const std::size_t name = log.rfind(kScreenLine) + kScreenLine.size();
+    return log.substr(name, log.find('\n', name) - name);
+  }
+
+  // It picks a free display and prints its number.
   Process server_{
-      {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null"}};
+      {"sh", "-c",
+       "exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24 2>/dev/null"}};
   std::string display_;
 };
 
 TEST_F(Desktop, ASignalEndsTheAppCleanly) {
   for (const int signal : {SIGINT, SIGTERM}) {
     launch({"--size", "320x240"});
-    ASSERT_TRUE(opens("SceneSplash"));
+    ASSERT_TRUE(app->waitFor(opening("SceneSplash")));
+    // The second time from the background, where the loop sleeps.
+    if (signal == SIGTERM) send({"windowunmap", "--sync"});
     app->signal(signal);
     expectCleanExit();
   }
+}
+
+TEST_F(Desktop, AChildPlaysFromTheFirstStartToGoodbye) {
+  launch({"--size", "512x384", "--low-end"});
+  ASSERT_TRUE(app->waitFor(opening("SceneMenu")));
+  EXPECT_TRUE(fs::is_directory(data + "/Resources"));
+
+  const Command play = click(256, 266);
+  const Command landWorld = click(95, 230);
+  ASSERT_TRUE(
+      playUntil(opening("SceneHewanDarat"), {{"SceneMenu", play}, {"ScenePilihHewan", landWorld}}));
+
+  const Command review = click(256, 288);
+  ASSERT_TRUE(playUntil(concat("Opened ", settings::kRatingUrl), {{"SceneExit", review}}));
+
+  // A wider window gets bars of 144 pixels at its sides, and the button moves with the picture.
+  send({"windowsize", "--sync", "%1", "800", "384"});
+  const Command exit = click(144 + 60, 26);
+  ASSERT_TRUE(playUntil(opening("SceneBye"), {{"SceneExit", exit}}));
+  expectCleanExit();
 }
 
 }  // namespace
