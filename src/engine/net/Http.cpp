@@ -35,7 +35,7 @@ std::string environment(const char* name) {
 std::string hostsWithoutProxy() {
   std::string listed = environment("no_proxy");
   if (listed.empty()) listed = environment("NO_PROXY");
-  if (listed == "*" || !divertedTo.empty()) return "*";
+  if (listed == "*") return listed;
   return concat("localhost,127.0.0.1,::1,", listed);
 }
 

@@ -1,0 +1,131 @@
+#include "engine/net/Http.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/Threads.h"
+#include "engine/net/Downloader.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+namespace engine {
+namespace {
+
+using kobumi::test::eventually;
+using kobumi::test::redirectTo;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string kSite = "https://site.localhost:8443";
+
+class HttpTest : public EngineTest {
+ protected:
+  static HttpResponse fetch(HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    const HttpTransfer transfer(std::move(request), [&](const auto& given) { answer = given; });
+    EXPECT_TRUE(eventually([&] { return answer.has_value(); }));
+    return answer.value();
+  }
+
+  bool download(const std::string& url) {
+    std::optional<bool> result;
+    const Downloader downloader(url, file, [&](bool succeeded) { result = succeeded; });
+    EXPECT_TRUE(eventually([&] { return result.has_value(); }));
+    return result.value();
+  }
+
+  bool isAskedFor(std::string_view piece) {
+    return eventually([&] { return !server.requests(piece).empty(); });
+  }
+
+  kobumi::test::TestServer server{{"site.localhost"}};
+  std::string file = files().writablePath() + "cache/file";
+};
+
+TEST_F(HttpTest, FollowsRedirectsOrSaysWhereTheyLead) {
+  server.serve(kSite + "/old", redirectTo("new?a=1"));
+  server.serve(kSite + "/new?a=1", {.body = "halo", .type = "text/plain"});
+
+  const HttpResponse followed = fetch({.url = kSite + "/old"});
+  EXPECT_EQ(followed.error, "");
+  EXPECT_EQ(followed.body, "halo");
+  EXPECT_EQ(followed.contentType, "text/plain");
+  EXPECT_EQ(fetch({.url = kSite + "/old", .followRedirects = false}).redirect, kSite + "/new?a=1");
+}
+
+TEST_F(HttpTest, AFailedDownloadLeavesTheEarlierFile) {
+  server.serve(kSite + "/first", {.body = "first"});
+  ASSERT_TRUE(download(kSite + "/first"));
+
+  ASSERT_TRUE(files().write("secret", "secret"));
+  const std::string localFile = "file://" + files().fullPath("secret");
+  server.serve(kSite + "/error", {.body = "sorry", .status = 500});
+  server.serve(kSite + "/unchanged", {.status = 304});
+  server.serve(kSite + "/cut", {.body = "half", .cutOff = true});
+  server.serve(kSite + "/huge", {.body = std::string(HttpRequest().maxBytes + 1, 'x')});
+  server.serve(kSite + "/to-file", redirectTo(localFile));
+  server.serve(kSite + "/loop", redirectTo("/loop"));
+  for (const std::string& url :
+       {kSite + "/missing", kSite + "/error", kSite + "/unchanged", kSite + "/cut", kSite + "/huge",
+        kSite + "/to-file", kSite + "/loop", localFile, std::string("site.localhost/first")}) {
+    EXPECT_FALSE(download(url)) << url;
+    EXPECT_EQ(files().read(file), "first") << url;
+  }
+
+  server.serve(kSite + "/second", {.body = "second"});
+  EXPECT_TRUE(download(kSite + "/second"));
+  EXPECT_EQ(files().read(file), "second");
+  EXPECT_FALSE(files().exists(file + ".tmp"));
+}
+
+TEST_F(HttpTest, RefusesACertificateOfAnotherHostOrAnUnknownSigner) {
+  EXPECT_THAT(fetch({.url = "https://other.localhost/"}).error, HasSubstr("certificate"));
+  server.loseTrust();
+  EXPECT_THAT(fetch({.url = kSite}).error, HasSubstr("certificate"));
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(HttpTest, GivesUpOnASilentServer) {
+  server.serve(kSite + "/silent", {.held = true});
+  EXPECT_THAT(fetch({.url = kSite + "/silent", .timeout = std::chrono::milliseconds(50)}).error,
+              HasSubstr("Timeout"));
+}
+
+TEST_F(HttpTest, NeverSendsLoopbackNamesToAProxy) {
+  server.serve(kSite + "/", {.body = "direct"});
+  ::setenv("https_proxy", "http://127.0.0.1:1", 1);
+  EXPECT_EQ(fetch({.url = kSite + "/"}).body, "direct");
+  ::unsetenv("https_proxy");
+}
+
+TEST_F(HttpTest, ADestroyedDownloaderNeitherWritesNorCallsBack) {
+  server.serve(kSite + "/slow", {.body = "late", .held = true});
+  std::optional<Downloader> downloader;
+  downloader.emplace(kSite + "/slow", file, [](bool) { ADD_FAILURE() << "called back"; });
+  ASSERT_TRUE(isAskedFor("/slow"));
+  downloader.reset();
+  server.release();
+  fetch({.url = kSite + "/slow"});
+  EXPECT_FALSE(files().exists(file));
+
+  // Not even when its result is already waiting in the queue.
+  downloader.emplace("file:///", file, [](bool) { ADD_FAILURE() << "called back"; });
+  downloader.reset();
+  servePosted();
+}
+
+TEST_F(HttpTest, StopsInTheMiddleOfARequestAndStartsAgain) {
+  server.serve(kSite + "/silent", {.held = true});
+  const HttpTransfer transfer({.url = kSite + "/silent", .timeout = std::chrono::hours(1)},
+                              [](const HttpResponse&) { ADD_FAILURE() << "called back"; });
+  ASSERT_TRUE(isAskedFor("/silent"));
+  stopWorkers();
+
+  httpGet(kSite + "/count");
+  ASSERT_TRUE(isAskedFor("/count"));
+  EXPECT_THAT(server.requests(), ElementsAre(kSite + "/silent", kSite + "/count"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,55 @@
+// A real HTTPS server on loopback, with a certificate made on the spot. While it exists it stands
+// in for every host: the engine's connections are diverted to its port, which the system picks so
+// that tests can run side by side, and SSL_CERT_FILE names its certificate.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace kobumi::test {
+
+struct Reply {
+  std::string body;
+  std::string type = "text/html";
+  int status = 200;
+  std::string location;
+  // The connection breaks before the promised length has been sent.
+  bool cutOff = false;
+  // The answer waits for release().
+  bool held = false;
+};
+
+inline Reply redirectTo(std::string url) { return {.status = 302, .location = std::move(url)}; }
+// A PNG of one colour.
+Reply picture(int width, int height, engine::Rgb color = {200, 0, 0});
+
+class TestServer {
+ public:
+  // The certificate is good for these host names only.
+  explicit TestServer(const std::vector<std::string>& hosts);
+  ~TestServer();
+
+  // Addresses are whole, as "https://host:port/path?query". Any other is answered with 404.
+  void serve(const std::string& url, Reply reply);
+  void release();
+  // From now on the client trusts another certificate than the server's.
+  void loseTrust();
+
+  // The addresses asked for so far that contain `piece`, in order.
+  std::vector<std::string> requests(std::string_view piece = "") const;
+
+ private:
+  struct Inside;
+  std::unique_ptr<Inside> inside_;
+};
+
+// Serves the rendering thread's queue until the condition holds. False
+// when it does not within a time that only a fault can use up.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+}  // namespace kobumi::test
