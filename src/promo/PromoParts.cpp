@@ -2,7 +2,6 @@
 
 #include "runtime/GlobalVar.h"
 #include "runtime/RuvoRes.h"
-#include "runtime/Stage.h"
 
 namespace kobumi {
 namespace {
@@ -26,15 +25,6 @@ Button& addFileButton(Menu& menu, std::string_view file, Vec2 position, Callback
       menu.addChild(RuvoRes::createButton(file, std::move(callback), RuvoRes::Centre, true));
   button.setPosition(position);
   return button;
-}
-
-void addAdBadge(Button& button, BadgeSide side) {
-  constexpr float kScale = 0.75f;
-  const auto badge = makeFileSprite("internal/AdColor.png");
-  badge->setScale(kScale);
-  const Vec2 corner = button.contentSize().centre() - badge->contentSize().centre() * kScale;
-  GlobalVar::addChildFromParent(badge, button, side == BadgeSide::Left ? -corner.x : corner.x,
-                                corner.y);
 }
 
 void popIn(Node& node, float wait, float seconds, float scale) {

@@ -24,10 +24,6 @@ float scaleToSpan(float wanted, float actual);
 
 Button& addFileButton(Menu& menu, std::string_view file, Vec2 position, Callback callback);
 
-// Marks a button as an advertisement, in the top corner on the given side.
-enum class BadgeSide { Left, Right };
-void addAdBadge(Button& button, BadgeSide side);
-
 // Hides the node at scale 0, then grows it with a bounce.
 void popIn(Node& node, float wait, float seconds, float scale);
 

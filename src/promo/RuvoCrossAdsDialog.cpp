@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "promo/Badges.h"
 #include "promo/PromoParts.h"
 #include "promo/RuvoCrossAds.h"
 #include "runtime/GlobalVar.h"
@@ -167,7 +168,7 @@ void RuvoCrossAdsDialog::addChoices(Menu& menu, Node& layer) {
   Button& install = addFileButton(menu, localisedImage("ExitDialog", "ButtonInstall"),
                                   between + kApart + _exitAdsInstallBtnOffset, installHandler());
   growIn(install);
-  addAdBadge(install, BadgeSide::Right);
+  addCornerBadge(install, kColourBadge, BadgeSide::Right);
 }
 
 }  // namespace kobumi

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/scene/View.h"
+#include "promo/Badges.h"
 #include "promo/PromoParts.h"
 #include "promo/RuvoCrossAds.h"
 #include "runtime/GlobalVar.h"
@@ -81,7 +82,7 @@ class PanelBuilder {
                           RuvoRes::BottomLeft, true);
     }
     addCyclingIcon();
-    addAdBadge(*more_, BadgeSide::Left);
+    addCornerBadge(*more_, kColourBadge, BadgeSide::Left);
   }
 
   void addCyclingIcon() {

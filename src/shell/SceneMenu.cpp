@@ -1,6 +1,8 @@
 #include "shell/SceneMenu.h"
 
 #include "promo/RuvoAds.h"
+#include "promo/RuvoCrossAdsDialog.h"
+#include "promo/RuvoCrossAdsSide.h"
 #include "runtime/RuvoAudio.h"
 #include "runtime/Stage.h"
 #include "shell/ForestScreen.h"
@@ -30,6 +32,7 @@ void SceneMenu::init() {
   spriteTitle = &addSprite(*this, "Title.png", kTitlePlace);
   StarTotal::addTo(*this);
   addButtons();
+  RuvoCrossAdsSide::add(*this, RuvoCrossAdsSide::Position::LEFT, 0);
 }
 
 void SceneMenu::addButtons() {
@@ -85,8 +88,17 @@ void SceneMenu::touchBegan(Vec2 point) {
   characters_.tap(point, buttonPlay->boundingBox());
 }
 
+// While there is an exit ad, the key brings up its dialog and the exit screen by turns.
 void SceneMenu::backPressed() {
-  if (!frozen) closeTo(Exit);
+  if (frozen) return;
+  if (!mainMenu->isEnabled()) {
+    closeExitCallback();
+  } else if (RuvoCrossAdsDialog::shouldShowExitAds && RuvoCrossAdsDialog::isExitAdsLoaded()) {
+    openExitDialog();
+  } else {
+    RuvoCrossAdsDialog::shouldShowExitAds = true;
+    closeTo(Exit);
+  }
 }
 
 void SceneMenu::ButtonPlayCallback() {
@@ -95,6 +107,30 @@ void SceneMenu::ButtonPlayCallback() {
 
 void SceneMenu::ButtonKhususOrtuCallback() {
   if (!frozen) closeTo(Parents);
+}
+
+void SceneMenu::openExitDialog() {
+  frozen = true;
+  mainMenu->setEnabled(false);
+  RuvoCrossAdsSide::setVisible(*this, false);
+  RuvoCrossAdsDialog::setExitAdsImageScale(0.8f);
+  RuvoCrossAdsDialog::setExitAdsCloseBtnOffset({-50, -50});
+  RuvoCrossAdsDialog::showExitAds(
+      *this, "PanelInfo.png", "ButtonClose1.png", [this] { closeExitCallback(); }, 99);
+  after(0.5f, [this] { unfreeze(); });
+}
+
+void SceneMenu::closeExitCallback() {
+  if (frozen || !RuvoCrossAdsDialog::isShowingExitAds()) return;
+  // Frozen first, because hiding the dialog calls this once more.
+  frozen = true;
+  RuvoCrossAdsDialog::hideExitAds(*this);
+  after(0.75f, [this] {
+    RuvoCrossAdsSide::setVisible(*this, true);
+    mainMenu->setEnabled(true);
+    unfreeze();
+  });
+  playSound(kTouchSound);
 }
 
 void SceneMenu::titleClick() {

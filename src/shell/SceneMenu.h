@@ -24,6 +24,10 @@ class SceneMenu final : public Screen {
   void ButtonPlayCallback();
   void ButtonKhususOrtuCallback();
 
+  // The cross-promotion's exit dialog. The buttons are disabled for as long as it is up.
+  void openExitDialog();
+  void closeExitCallback();
+
   // The title shrinks, springs back and speaks; the screen waits until its second line.
   void titleClick();
   void subTitle();
