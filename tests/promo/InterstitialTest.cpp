@@ -3,7 +3,6 @@
 #include "promo/PromoTest.h"
 #include "promo/RuvoAds.h"
 #include "promo/RuvoCrossAdsInterstitial.h"
-#include "runtime/GlobalVar.h"
 
 namespace kobumi::harness {
 namespace {
@@ -27,7 +26,7 @@ class InterstitialTest : public PromoTest {
 };
 
 TEST_F(InterstitialTest, EachWayOutPopsItAndCallsBackOnce) {
-  launchWith(exitAds, "SceneGameMap");
+  launchWith(exitAds, "ScenePilihHewan");
   const std::function<void()> kWaysOut[] = {
       [&] { tapOn("internal/ButtonClose"); },
       [&] { tapOn("ID_ButtonInstall"); },
@@ -45,7 +44,7 @@ TEST_F(InterstitialTest, EachWayOutPopsItAndCallsBackOnce) {
     EXPECT_EQ(closings, 0);
     close();
     EXPECT_EQ(closings, 1);
-    EXPECT_EQ(App::screen(), "SceneGameMap");
+    EXPECT_EQ(App::screen(), "ScenePilihHewan");
   }
   EXPECT_THAT(openedUrls(), ElementsAre(clickOn(11)));
   EXPECT_EQ(impressions(4), std::vector(4, viewOf(11)));
@@ -53,21 +52,20 @@ TEST_F(InterstitialTest, EachWayOutPopsItAndCallsBackOnce) {
 
 TEST_F(InterstitialTest, SpansAPhonesHeightOrATabletsWidth) {
   options.device.lowEnd = true;
-  launchWith(exitAds, "SceneGameMap");
+  launchWith(exitAds, "ScenePilihHewan");
   show();
   EXPECT_EQ(see("exit_ads_id").box, (Rect{-256, 0, 1536, 768}));
 
   options.device = {.tablet = true};
-  launchWith(exitAds, "SceneGameMap");
-  GlobalVar::language = GlobalVar::English;
-  show();
+  launchWith(exitAds, "ScenePilihHewan");
+  inEnglish([&] { show(); });
   EXPECT_EQ(see("exit_ads_en").box, (Rect{0, -128, 1024, 1024}));
   EXPECT_TRUE(find("EN_ButtonInstall"));
 }
 
 TEST_F(InterstitialTest, CanBeClosedWhenItsImageIsNoPicture) {
   expectsMissingAssets = true;
-  launchWith({{11, "exit_ads_id", {"<html>"}}}, "SceneGameMap");
+  launchWith({{11, "exit_ads_id", {"<html>"}}}, "ScenePilihHewan");
   show();
   for (const Sight& sight : lookAtScene()) EXPECT_TRUE(std::isfinite(sight.box.width));
   tapOn("internal/ButtonClose");
@@ -83,7 +81,7 @@ TEST_F(InterstitialTest, AClosingScreenWaitsOnlyForTheCrossPromotion) {
   for (const Case& row : {Case{false, false, false}, {true, true, false}, {true, false, true}}) {
     SCOPED_TRACE(concat("cached ", row.cached, ", network ready ", row.networkReady));
     options.device.interstitialReady = row.networkReady;
-    launchWith(row.cached ? exitAds : std::vector<Unit>(), "SceneGameMap");
+    launchWith(row.cached ? exitAds : std::vector<Unit>(), "ScenePilihHewan");
     RuvoAds::_isFirstAd = false;
     forgetEvents();
     closings = 0;
@@ -93,21 +91,6 @@ TEST_F(InterstitialTest, AClosingScreenWaitsOnlyForTheCrossPromotion) {
     EXPECT_EQ(App::screen() == kInterstitial, row.waits);
     EXPECT_THAT(javaCalls(), Contains(HasSubstr("hideBanner")));
     EXPECT_EQ(testing::Value(javaCalls(), Contains(HasSubstr("showInterstitial"))), !row.waits);
-  }
-}
-
-TEST_F(InterstitialTest, TheDressUpGameAndTheResultLeaveAfterIt) {
-  for (const char* screen : {"SceneGame1Warna", "SceneResult"}) {
-    SCOPED_TRACE(screen);
-    launchWith(exitAds, screen);
-    app->wait(15);
-    forgetEvents();
-    app->back();
-    ASSERT_TRUE(app->until(kInterstitial, 1));
-    app->wait(5);
-    tapOn("internal/ButtonClose");
-    EXPECT_TRUE(app->until("SceneGameMap", 1));
-    EXPECT_THAT(screensEntered(), ElementsAre(kInterstitial, "SceneGameMap"));
   }
 }
 

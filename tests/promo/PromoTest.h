@@ -5,7 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "promo/RuvoCrossAds.h"
-#include "runtime/Vocabulary.h"
+#include "runtime/GlobalVar.h"
 #include "support/AppTest.h"
 #include "support/TestServer.h"
 
@@ -66,6 +66,13 @@ class PromoTest : public AppTest {
     for (const Unit& unit : units) ASSERT_TRUE(isListed(unit.name) && arrives(unit.name));
     forgetEvents();
     ASSERT_TRUE(app->open(screenName));
+  }
+
+  // Only for a moment, because the other screens have no English voices.
+  static void inEnglish(const std::function<void()>& act) {
+    GlobalVar::language = GlobalVar::English;
+    act();
+    GlobalVar::language = GlobalVar::Indonesian;
   }
 
   // Sends a request on the round trip, so that those before it have had their turn.

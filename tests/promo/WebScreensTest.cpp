@@ -1,6 +1,5 @@
 #include "engine/scene/Director.h"
 #include "promo/PromoTest.h"
-#include "runtime/GlobalVar.h"
 
 namespace kobumi::harness {
 namespace {
@@ -79,8 +78,7 @@ TEST_F(WebScreensTest, MoreAppsClosesAtThePagesRequest) {
   const std::string closeRequest = concat(settings::kCloseRequestUrl, "?from=page");
   serveLinks(kMoreApps + "/brand/dozezidavuvazuvi?lang=en", {closeRequest});
   launchInto("SceneMenu");
-  GlobalVar::language = GlobalVar::English;
-  app->open("SceneMore");
+  inEnglish([&] { app->open("SceneMore"); });
   ASSERT_TRUE(pageAppears());
   forgetEvents();
   tapLink(0);
@@ -161,9 +159,8 @@ TEST_F(WebScreensTest, TheStoreReloadsAfterAFailureAndClosesByItsButton) {
   EXPECT_THAT(see("ButtonReload").box.centre(), IsAt(1322, 726));
 
   serveLinks(kStorePage, {});
-  GlobalVar::language = GlobalVar::English;
   forgetEvents();
-  tapOn("ButtonReload");
+  inEnglish([&] { tapOn("ButtonReload"); });
   EXPECT_THAT(screensEntered(), ElementsAre("SceneTokoRuvo"));
   EXPECT_THAT(effects(), ElementsAre("sfx/touch"));
   ASSERT_TRUE(pageAppears());
