@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "games/SceneGame1Warna.h"
 #include "games/SceneGame2TangkapTelur.h"
 #include "games/SceneGame2TangkapTelurDrag.h"
 #include "games/SceneGame3TangkapCapung.h"
+#include "games/SceneGame4Musik.h"
 #include "games/SceneGame5TangkapIkan.h"
+#include "games/SceneGameMap.h"
+#include "games/SceneResult.h"
 #include "promo/SceneMore.h"
 #include "promo/SceneTokoRuvo.h"
 #include "shell/SceneBye.h"
@@ -53,6 +57,10 @@ constexpr auto kRoutes = std::to_array<RouteEntry>({
     {Route::FishGame, "SceneGame5TangkapIkan", SceneGame5TangkapIkan::scene},
 
     // The map, the other games and the result
+    {Route::GameMap, "SceneGameMap", SceneGameMap::scene},
+    {Route::DressUpGame, "SceneGame1Warna", SceneGame1Warna::scene},
+    {Route::MelodyGame, "SceneGame4Musik", SceneGame4Musik::scene},
+    {Route::Result, "SceneResult", SceneResult::scene},
 });
 
 }  // namespace
