@@ -25,7 +25,7 @@ constexpr const char* kMasterStyle = R"(
     { display: block }
   head, title, meta, link, base, style, script, template, [hidden] { display: none }
   html { width: 100%; height: 100%; position: relative }
-  body { margin: 16px; line-height: 1.35 }
+  body { margin: 16px }
   p, ul, ol, dl, pre, blockquote, figure { margin: 0.8em 0 }
   h1, h2, h3, h4, h5, h6 { margin: 0.6em 0; font-weight: bold }
   h1 { font-size: 2em } h2 { font-size: 1.5em } h3 { font-size: 1.17em }
