@@ -81,9 +81,9 @@ TEST_F(WebViewTest, DrawsStylesPicturesAndTextAndScrollsWithinItsBox) {
   server.serve(kSite + "/css/b.css",
                {"#tiles{background:url(../green.png)} #end{background:#00f;height:400px}"});
   server.serve(kSite + "/green.png", picture(30, 30, {0, 255, 0}));
-  server.serve(kSite + "/red.png", picture(10, 10, {255, 0, 0}));
+  server.serve(kSite + "/red.png", picture(720, 405, {255, 0, 0}));
   servePage("/", R"(<link rel="stylesheet" href="css/a.css">
-      <div><img src="red.png" width="100" height="90"><img src="missing.png"></div>
+      <div><img src="red.png" width="300" height="84"><img src="missing.png"></div>
       <div id="tiles"></div>
       <div style="color:#f00;font-size:60px">HALO<script>alert(1)</script></div>
       <div id="end"></div>)");
@@ -91,8 +91,8 @@ TEST_F(WebViewTest, DrawsStylesPicturesAndTextAndScrollsWithinItsBox) {
 
   Window window({WindowOptions::Mode::Offscreen, {1024, 768}});
   Image shot = window.capture();
-  EXPECT_EQ(shot.at(90, 50), kRed);
-  EXPECT_EQ(shot.at(110, 50), kNothing);
+  EXPECT_EQ(shot.at(290, 50), kRed);
+  EXPECT_EQ(shot.at(310, 50), kNothing);
   EXPECT_EQ(shot.at(395, 195), kGreen);
   EXPECT_EQ(shot.at(405, 195), kNothing);
   EXPECT_GT(std::count(&shot.at(0, 200), &shot.at(0, 300), kRed), 500) << "the text";

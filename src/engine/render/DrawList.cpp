@@ -68,7 +68,9 @@ void DrawList::append(const Texture* texture, int level, const Corners& corners,
   ++batches_.back().quads;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 fromTop{corners[i].x, visible_.height - corners[i].y};
-    vertices_.push_back({fromTop * pixelsPerPoint_, colors[i], uvs[i]});
+    // The window drops a whole batch for one coordinate that rounding has put past the edge.
+    const Vec2 uv{std::clamp(uvs[i].x, 0.0f, 1.0f), std::clamp(uvs[i].y, 0.0f, 1.0f)};
+    vertices_.push_back({fromTop * pixelsPerPoint_, colors[i], uv});
   }
 }
 
