@@ -91,5 +91,13 @@ TEST_F(Chooser, EachAnimalLocksTheScreenForItsDanceAndThenEntersItsWorld) {
   }
 }
 
+TEST_F(Chooser, TheGamesButtonLetsTheMusicPlayOn) {
+  launchInto("ScenePilihHewan");
+  tapOn("ButtonPermainan1");
+  EXPECT_TRUE(app->until("SceneGameMap", 0.4));
+  EXPECT_THAT(music(), IsEmpty());
+  EXPECT_THAT(events(Event::Kind::StopMusic), IsEmpty());
+}
+
 }  // namespace
 }  // namespace kobumi::harness
