@@ -42,8 +42,8 @@ App::App(const Options& options)
 
 App::~App() = default;
 
-void App::skipSplash() {
-  RuvoUserData::SaveStringData(kResourcesPathKey, builtPath("asset-tree/Resources/"));
+void App::skipSplash(const std::string& tree) {
+  RuvoUserData::SaveStringData(kResourcesPathKey, tree);
   store().setBool(kAssetLoadedKey, true);
   until([] { return screen() != "SceneSplash"; }, 10);
 }

@@ -20,8 +20,10 @@ class Window;
 
 namespace kobumi::harness {
 
-// What the build made: "app-assets", "asset-tree/Resources/", "kobumi-drive".
+// What the build made: "app-assets", "kobumi-drive".
 std::string builtPath(std::string_view name);
+// The asset tree as an extraction leaves it, with a closing "/".
+inline std::string builtTree() { return builtPath("asset-tree/Resources/"); }
 
 struct Options {
   // Created when missing.
@@ -40,8 +42,8 @@ class App {
   App& operator=(const App&) = delete;
   ~App();
 
-  // Gets past the splash without extracting, by using the build's own asset tree where it lies.
-  void skipSplash();
+  // Gets past the splash without extracting, by using an asset tree where it lies.
+  void skipSplash(const std::string& tree = builtTree());
 
   // Serves what other threads have posted, then advances 1/60 s.
   void step();

@@ -11,10 +11,6 @@
 namespace kobumi::harness {
 namespace {
 
-// Far longer than a tutorial and a game together.
-constexpr double kPatience = 180;
-// In points a step.
-constexpr float kHandSpeed = 14;
 // The tag of a falling egg, a free dragonfly and a good fish.
 constexpr int kWanted = 1;
 
@@ -45,46 +41,6 @@ bool CatchingPlayer::passTutorial() {
   const bool passed = playUntil([] { return find("PanelWaktu").value().position.y < 1116; });
   rest();
   return passed;
-}
-
-bool CatchingPlayer::playToTheEnd() {
-  return playUntil([game = App::screen()] { return App::screen() != game; });
-}
-
-bool CatchingPlayer::playUntil(const std::function<bool()>& done) {
-  for (const double limit = app_.time() + kPatience; app_.time() < limit; takeTurn()) {
-    if (done()) return true;
-  }
-  return false;
-}
-
-void CatchingPlayer::press(Vec2 point) {
-  if (finger_) {
-    app_.move(point);
-  } else {
-    app_.down(point);
-  }
-  finger_ = point;
-}
-
-void CatchingPlayer::rest() {
-  if (finger_) {
-    app_.up(*finger_);
-  } else {
-    app_.step();
-  }
-  finger_.reset();
-}
-
-void CatchingPlayer::carry(Vec2 held, Vec2 target) {
-  if (!finger_) {
-    press(held);
-  } else if ((held - *finger_).length() > 1) {
-    rest();
-  } else {
-    const Vec2 way = target - held;
-    press(held + way * (kHandSpeed / std::max(kHandSpeed, way.length())));
-  }
 }
 
 void EggPlayer::takeTurn() {
