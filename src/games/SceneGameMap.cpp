@@ -78,7 +78,7 @@ void SceneGameMap::init() {
   addButton(menu, "ButtonClose1.png", atRightEdge({967, 712}), [this] { ButtonCloseCallback(); });
 }
 
-// Both put in behind a button: the ferry from either side of the open sea, the boat to and fro.
+// The ferry comes from either side of the open sea and puts in behind the fish button.
 void SceneGameMap::addShips() {
   constexpr Vec2 kFromTheWest{292, 801};
   Sprite& ferry = addSprite(*this, "SceneGameMap/Kapal1.png", kFromTheWest);

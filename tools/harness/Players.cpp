@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "harness/CatchingPlayers.h"
+#include "harness/MelodyPlayer.h"
 #include "harness/Sight.h"
 
 namespace kobumi::harness {
@@ -40,6 +41,7 @@ constexpr auto kSkills = std::to_array<Skill>({
     {"SceneGame2TangkapTelurDrag", make<EggPlayer>},
     {"SceneGame2TangkapTelur", make<ArrowEggPlayer>},
     {"SceneGame3TangkapCapung", make<DragonflyPlayer>},
+    {"SceneGame4Musik", make<MelodyPlayer>},
     {"SceneGame5TangkapIkan", make<FishPlayer>},
 });
 
