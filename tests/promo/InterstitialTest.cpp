@@ -63,6 +63,14 @@ TEST_F(InterstitialTest, SpansAPhonesHeightOrATabletsWidth) {
   EXPECT_TRUE(find("EN_ButtonInstall"));
 }
 
+TEST_F(InterstitialTest, WithoutItsImageItCallsBackAtOnce) {
+  launchWith({}, "ScenePilihHewan");
+  RuvoCrossAdsInterstitial::showInterstitial([this] { ++closings; });
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(director().isChangingScene());
+  EXPECT_THAT(impressions(0), testing::IsEmpty());
+}
+
 TEST_F(InterstitialTest, CanBeClosedWhenItsImageIsNoPicture) {
   expectsMissingAssets = true;
   launchWith({{11, "exit_ads_id", {"<html>"}}}, "ScenePilihHewan");
@@ -91,6 +99,21 @@ TEST_F(InterstitialTest, AClosingScreenWaitsOnlyForTheCrossPromotion) {
     EXPECT_EQ(App::screen() == kInterstitial, row.waits);
     EXPECT_THAT(javaCalls(), Contains(HasSubstr("hideBanner")));
     EXPECT_EQ(testing::Value(javaCalls(), Contains(HasSubstr("showInterstitial"))), !row.waits);
+  }
+}
+
+TEST_F(InterstitialTest, TheDressUpGameAndTheResultLeaveAfterIt) {
+  for (const char* screen : {"SceneGame1Warna", "SceneResult"}) {
+    SCOPED_TRACE(screen);
+    launchWith(exitAds, screen);
+    app->wait(15);
+    forgetEvents();
+    tapOn("ButtonHome1");
+    ASSERT_TRUE(app->until(kInterstitial, 1));
+    app->wait(5);
+    tapOn("internal/ButtonClose");
+    EXPECT_TRUE(app->until("SceneGameMap", 1));
+    EXPECT_THAT(screensEntered(), ElementsAre(kInterstitial, "SceneGameMap"));
   }
 }
 
