@@ -56,6 +56,7 @@ class Keeper {
       playBout(std::min(length, spell_.seconds - played));
       played += app_->time() - start;
       leave();
+      readTheLog();
     }
     return concat(bouts, " bouts, at most ", mostNodes_, " nodes");
   }
@@ -114,10 +115,6 @@ class Keeper {
 
   void inspect() {
     ::alarm(kHangSeconds);
-    for (const Event& event : app_->recorder().takeEvents()) {
-      if (reportsMissingAsset(event) && !spell_.withoutAssets) fail(event.subject);
-    }
-
     int nodes = 0;
     director().runningScene()->forEachInOrder([&](const Node& node) {
       ++nodes;
@@ -127,6 +124,13 @@ class Keeper {
     mostNodes_ = std::max(mostNodes_, nodes);
 
     if (dice_.oneIn(4)) director().draw(drawList_, options_.frame);
+  }
+
+  // Only after a bout, because a player may go by what it has heard.
+  void readTheLog() {
+    for (const Event& event : app_->recorder().takeEvents()) {
+      if (reportsMissingAsset(event) && !spell_.withoutAssets) fail(event.subject);
+    }
   }
 
   template <class... Pieces>
