@@ -51,6 +51,8 @@ AppDelegate::AppDelegate() {
   setRoutes(routeTable());
 }
 
+const char* AppDelegate::messageFont() const { return kPackagedFont; }
+
 GlContextAttributes AppDelegate::glContextAttributes() const {
   return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }

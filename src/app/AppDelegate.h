@@ -12,6 +12,7 @@ class AppDelegate final : public engine::Application {
   AppDelegate();
 
   const char* windowTitle() const override { return "Kobumi Taman Satwa"; }
+  const char* messageFont() const override;
   engine::GlContextAttributes glContextAttributes() const override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;

@@ -18,6 +18,8 @@ class Application {
   virtual ~Application() = default;
 
   virtual const char* windowTitle() const = 0;
+  // The file of the font in which message boxes are written.
+  virtual const char* messageFont() const = 0;
   virtual GlContextAttributes glContextAttributes() const = 0;
 
   // Called once, when the engine is ready; false ends the app.

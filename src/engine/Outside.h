@@ -16,6 +16,7 @@ class Outside {
 // Opens an http, https or mailto address outside the app; any other is logged and refused.
 bool openUrl(const std::string& url);
 
+// Returns at once; the app runs on behind the box.
 void messageBox(const std::string& text, const std::string& title);
 
 // The app's version, for showing.

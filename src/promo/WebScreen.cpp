@@ -16,8 +16,7 @@ namespace {
 
 // The regular and the bold face of one family.
 WebFonts pageFonts() {
-  return {.regular = concat(RuvoRes::respath, "fonts/Si Kancil.ttf"),
-          .bold = "splash/fonts/glenbold.ttf"};
+  return {.regular = concat(RuvoRes::respath, "fonts/Si Kancil.ttf"), .bold = kPackagedFont};
 }
 
 Vec2 centredAt(float y) { return {GlobalVar::relativeSize.x + kScreenCentre.x, y}; }

@@ -14,6 +14,9 @@ namespace kobumi {
 inline constexpr Size kDesignArea{1024, 768};
 inline constexpr Vec2 kScreenCentre = kDesignArea.centre();
 
+// The one font that is there before the asset tree is.
+inline constexpr const char* kPackagedFont = "splash/fonts/glenbold.ttf";
+
 // A place in the design area, moved out to keep its distance from the real left or right edge.
 Vec2 atLeftEdge(Vec2 place);
 Vec2 atRightEdge(Vec2 place);

@@ -79,8 +79,7 @@ void SceneSplash::addProgress() {
   bar_->setPosition(centred(kProgressPlace));
   bar_->setScale(0);
 
-  const TextStyle style{
-      .font = "splash/fonts/glenbold.ttf", .size = 20, .shadow = {{kBlack, {1, -2}}}};
+  const TextStyle style{.font = kPackagedFont, .size = 20, .shadow = {{kBlack, {1, -2}}}};
   progressLabel_ = &addChild(std::make_shared<Label>("", style), 25);
   progressLabel_->setPosition(centred(kProgressPlace));
 }

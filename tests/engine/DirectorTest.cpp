@@ -5,6 +5,7 @@
 #include "engine/Threads.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MessageBox.h"
 #include "engine/scene/View.h"
 #include "support/EngineTest.h"
 
@@ -103,6 +104,20 @@ TEST_F(DirectorTest, APopAndAReplacementReplaceTheSceneUnderneath) {
   wait(1);
   EXPECT_EQ(director().runningScene(), second.get());
   EXPECT_EQ(first.use_count(), 1);
+}
+
+TEST_F(DirectorTest, AMessageBoxOutlastsAChangeOfSceneAndTakesTheInputThatDismissesIt) {
+  director().replaceScene(second);
+  for (const char* text : {"one", "two"}) {
+    director().showOverlay(std::make_shared<MessageBox>(text, "Title", "font.ttf"));
+  }
+  wait(1);
+  EXPECT_EQ(second->steps, 60);
+  tap({1, 1});
+  director().keyPressed(Key::Back);
+  EXPECT_EQ(second->input, "");
+  tap({1, 1});
+  EXPECT_EQ(second->input, "b0e0");
 }
 
 TEST_F(DirectorTest, ASlowFrameRunsSeveralStepsButAStallIsNotMadeUpFor) {

@@ -117,6 +117,17 @@ TEST_F(Desktop, ASignalEndsTheAppCleanly) {
   }
 }
 
+TEST_F(Desktop, AMessageBoxDoesNotHoldTheAppUp) {
+  launch({"--size", "512x384", "--low-end"});
+  ASSERT_TRUE(app->waitFor(opening("SceneMenu")));
+  // There is no store server, so the page reports a failed connection.
+  const Command store = click(477, 93);
+  ASSERT_TRUE(playUntil(opening("SceneTokoRuvo"), {{"SceneMenu", store}}));
+  ASSERT_TRUE(app->waitFor("Message: "));
+  app->signal(SIGTERM);
+  expectCleanExit();
+}
+
 TEST_F(Desktop, AChildPlaysFromTheFirstStartToGoodbye) {
   launch({"--size", "512x384", "--low-end"});
   ASSERT_TRUE(app->waitFor(opening("SceneMenu")));

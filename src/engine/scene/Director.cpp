@@ -32,6 +32,11 @@ bool Director::isChangingScene() const {
   return outgoing_ || (!stack_.empty() && stack_.back() != running_);
 }
 
+void Director::showOverlay(const std::shared_ptr<Node>& overlay) {
+  cancelTouches();
+  overlays_.addChild(overlay);
+}
+
 void Director::stopAnimation() {
   animating_ = false;
   cancelTouches();
@@ -68,6 +73,11 @@ void Director::enterTopScene() {
 void Director::draw(DrawList& list, Size viewport) {
   const Size visible = view().visibleSize();
   list.begin(visible, viewport);
+  drawScenes(list, visible);
+  overlays_.render(list, {});
+}
+
+void Director::drawScenes(DrawList& list, Size visible) {
   if (!outgoing_) {
     if (running_) running_->render(list, {});
     return;
@@ -120,6 +130,7 @@ void Director::keyPressed(Key key) {
 }
 
 std::vector<std::shared_ptr<Node>> Director::topmostFirst() const {
+  if (!overlays_.children().empty()) return {overlays_.children().back()};
   std::vector<std::shared_ptr<Node>> nodes;
   running_->forEachInOrder([&](Node& node) { nodes.push_back(node.shared_from_this()); });
   std::ranges::reverse(nodes);

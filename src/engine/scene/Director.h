@@ -37,6 +37,8 @@ class Director {
   // During a transition, the incoming scene.
   Scene* runningScene() const { return running_.get(); }
   bool isChangingScene() const;
+  // Lies over whatever scene runs, and takes all the input until it removes itself from its parent.
+  void showOverlay(const std::shared_ptr<Node>& overlay);
 
   void startAnimation() { animating_ = true; }
   void stopAnimation();
@@ -69,6 +71,7 @@ class Director {
 
   bool takesInput() const { return running_ && isAnimating() && !isChangingScene(); }
   void enterTopScene();
+  void drawScenes(DrawList& list, Size visible);
   std::vector<std::shared_ptr<Node>> topmostFirst() const;
   std::shared_ptr<Node> claimant(const Touch& touch) const;
   void cancelTouches();
@@ -76,6 +79,7 @@ class Director {
   std::vector<std::shared_ptr<Scene>> stack_;
   std::shared_ptr<Scene> running_;
   std::shared_ptr<Scene> outgoing_;
+  Node overlays_;
   Transition requested_;
   Transition transition_;
   double transitionTime_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/Outside.h"
 #include "engine/Threads.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MessageBox.h"
 #include "engine/scene/View.h"
 #include "engine/sdl/Mixer.h"
 #include "engine/sdl/Window.h"
@@ -23,7 +24,7 @@ using Seconds = std::chrono::duration<double>;
 
 class DesktopOutside : public Outside {
  public:
-  explicit DesktopOutside(Window& window) : window_(window) {}
+  explicit DesktopOutside(std::string messageFont) : messageFont_(std::move(messageFont)) {}
 
   bool openUrl(const std::string& url) override {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -32,11 +33,12 @@ class DesktopOutside : public Outside {
   }
 
   void showMessage(const std::string& text, const std::string& title) override {
-    window_.showMessage(text, title);
+    log("Message: ", text);
+    director().showOverlay(std::make_shared<MessageBox>(text, title, messageFont_));
   }
 
  private:
-  Window& window_;
+  std::string messageFont_;
 };
 
 class Loop {
@@ -149,7 +151,7 @@ void runOnDesktop(Application& application, const DesktopOptions& options) {
                  .title = application.windowTitle(),
                  .attributes = application.glContextAttributes()});
   const std::unique_ptr<Speaker> speaker = openSpeaker();
-  DesktopOutside outside(window);
+  DesktopOutside outside(application.messageFont());
 
   EngineOptions engineOptions = options.engine;
   engineOptions.frame = window.size();

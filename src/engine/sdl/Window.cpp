@@ -135,10 +135,4 @@ Image Window::capture() {
   return image;
 }
 
-void Window::showMessage(const std::string& text, const std::string& title) {
-  // A desktop's title bar holds one short line, so the title also heads the text.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(surface_->window.get()),
-                           concat(title, "\n\n", text).c_str(), surface_->window.get());
-}
-
 }  // namespace engine

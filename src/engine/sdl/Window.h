@@ -35,9 +35,6 @@ class Window {
   void present();
   Image capture();
 
-  // Tells the user something, and waits for the answer.
-  void showMessage(const std::string& text, const std::string& title);
-
  private:
   struct Surface;
   std::unique_ptr<Surface> surface_;
