@@ -201,17 +201,17 @@ void SceneResult::sPujian() {
   // The trails set off a second apart.
   for (int award = 0; award < starCount_; ++award) {
     awards_[award].trail->run(sequence(
-        delay(static_cast<float>(award)), jumpTo(1.4f, starTotal_.star->position(), 75, 1),
+        delay(static_cast<float>(award)), jumpTo(1.4f, starTotal_.spriteBintang->position(), 75, 1),
         [this] { addBintang(); }, delay(0.5f), hide()));
   }
   after(static_cast<float>(starCount_) + 1.25f, [this] { showButtons(); });
 }
 
 void SceneResult::addBintang() {
-  starTotal_.star->run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1)));
+  starTotal_.spriteBintang->run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1)));
   playSound("sfx/cringShort");
   starTotal_.addOne();
-  starTotal_.label->run(jumpBy(0.5f, {}, 20, 1));
+  starTotal_.labelBintang->run(jumpBy(0.5f, {}, 20, 1));
 }
 
 void SceneResult::showButtons() {

@@ -106,7 +106,7 @@ StarTotal StarTotal::addTo(Node& screen) {
 void StarTotal::addOne() const {
   if (CustomVar::jumlahBintang < std::numeric_limits<int>::max()) ++CustomVar::jumlahBintang;
   RuvoUserData::SaveIntData(kStarTotalKey, CustomVar::jumlahBintang);
-  label->setText(concat(CustomVar::jumlahBintang));
+  labelBintang->setText(concat(CustomVar::jumlahBintang));
 }
 
 }  // namespace kobumi

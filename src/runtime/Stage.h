@@ -53,8 +53,8 @@ inline constexpr float kLeafInterval = 0.8f;
 
 // The star with the saved total on it, in the top right corner.
 struct StarTotal {
-  Sprite* star = nullptr;
-  Label* label = nullptr;
+  Sprite* spriteBintang = nullptr;
+  Label* labelBintang = nullptr;
 
   // Loads the total and shows it.
   static StarTotal addTo(Node& screen);

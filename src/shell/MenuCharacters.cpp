@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "runtime/GlobalVar.h"
 #include "runtime/RuvoAudio.h"
 #include "runtime/Stage.h"
 
@@ -55,9 +54,10 @@ void MenuCharacters::addTo(Node& screen) {
   spriteApel = &addSprite(screen, "SceneMenu/BuahApel.png", kAppleTwig);
 
   skeletonBurung->setScale({-1, 1});
-  skeletonBurung->setVisible(!GlobalVar::jniIsTablet());
   skeletonKelinci->setVisible(false);
 }
+
+void MenuCharacters::hideCanary() { skeletonBurung->setVisible(false); }
 
 void MenuCharacters::tap(Vec2 point, const Rect& cover) {
   const Rect starfish = Rect::at(skeletonBintang->position() + Vec2{-40, 4}, {90, 88});
@@ -83,7 +83,7 @@ void MenuCharacters::startStarfishJump() {
   skeletonBintang->stopAllActions();
   skeletonBintang->run(sequence(
       jumpTo(1.5f, kStarfishRock, 50, 1), [this] { actionBintang(); }, jumpBy(1, {}, 25, 2),
-      delay(3), jumpTo(1, kStarfishHome, 125, 1), [this] { clickBintang = false; }));
+      delay(3), jumpTo(1, kStarfishHome, 125, 1), [this] { unclickBintang(); }));
 }
 
 void MenuCharacters::actionBintang() {
@@ -95,11 +95,13 @@ void MenuCharacters::actionBintang() {
 void MenuCharacters::startCanaryFlight() {
   clickBurung = true;
   playSound("sfx/hewan/kenari");
-  playOnceThenLoop(*skeletonBurung, "Klik2", "Idle");
+  actionBurung();
   skeletonBurung->run(sequence(
       moveTo(0.5f, kCanaryBranch), [this] { apelHit(); }, delay(0.25f), moveTo(0.75f, kCanaryPerch),
-      [this] { clickBurung = false; }));
+      [this] { unclickBurung(); }));
 }
+
+void MenuCharacters::actionBurung() { playOnceThenLoop(*skeletonBurung, "Klik2", "Idle"); }
 
 // The apple arcs down, bounces, rolls off behind the flowers and grows again on its twig.
 void MenuCharacters::apelHit() {
@@ -116,7 +118,7 @@ void MenuCharacters::startRabbitHop() {
   clickKelinci = true;
   skeletonKelinci->run(sequence(
       jumpTo(0.75f, kRabbitLog, 75, 1), delay(0.25f), [this] { actionKelinci(); }, delay(3.5f),
-      jumpTo(0.75f, kRabbitBurrow, 75, 1), [this] { clickKelinci = false; }));
+      jumpTo(0.75f, kRabbitBurrow, 75, 1), [this] { unclickKelinci(); }));
 }
 
 void MenuCharacters::actionKelinci() {
@@ -127,8 +129,10 @@ void MenuCharacters::actionKelinci() {
 void MenuCharacters::startMascotWave() {
   clickKobumi = true;
   playSound("sfx/Kobumi_Hai");
-  playEitherReaction(*skeletonKobumi);
-  skeletonKobumi->run(sequence(delay(3), [this] { clickKobumi = false; }));
+  actionKobumi();
+  skeletonKobumi->run(sequence(delay(3), [this] { unclickKobumi(); }));
 }
+
+void MenuCharacters::actionKobumi() { playEitherReaction(*skeletonKobumi); }
 
 }  // namespace kobumi

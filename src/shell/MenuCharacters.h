@@ -10,6 +10,7 @@ namespace kobumi {
 class MenuCharacters {
  public:
   void addTo(Node& screen);
+  void hideCanary();
 
   // Starts every character that the point hits. The starfish cannot be reached through `cover`.
   void tap(Vec2 point, const Rect& cover);
@@ -19,13 +20,24 @@ class MenuCharacters {
   static constexpr float kWanderInterval = 7;
 
  private:
+  // For each character: its timeline, the animation played on the way, and the end of its busy
+  // time.
   void startStarfishJump();
   void actionBintang();
+  void unclickBintang() { clickBintang = false; }
+
   void startCanaryFlight();
+  void actionBurung();
   void apelHit();
+  void unclickBurung() { clickBurung = false; }
+
   void startRabbitHop();
   void actionKelinci();
+  void unclickKelinci() { clickKelinci = false; }
+
   void startMascotWave();
+  void actionKobumi();
+  void unclickKobumi() { clickKobumi = false; }
 
   Skeleton* skeletonBurung = nullptr;
   Skeleton* skeletonKelinci = nullptr;

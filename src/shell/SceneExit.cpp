@@ -20,9 +20,9 @@ void SceneExit::init() {
   addSprite(*this, "Title.png", {512, 560}, 1);
 
   Menu& menu = addMenu(*this);
-  addButton(menu, "ButtonClose1.png", {860, 640}, [this] { clickAndClose(MainMenu); });
+  addButton(menu, "ButtonClose1.png", {860, 640}, [this] { ButtonCloseCallback(); });
   addButton(menu, "SceneExit/ButtonKeluar1.png", atLeftEdge({121, 716}),
-            [this] { clickAndClose(Goodbye); });
+            [this] { ButtonKeluarCallback(); });
   Button& review = addButton(menu, "SceneExit/ButtonReview1.png", {512, 193},
                              [this] { ButtonReviewCallback(); });
   addCornerBadge(review, kClearBadge);

@@ -16,9 +16,11 @@ class SceneExit final : public Screen {
   void init() override;
   void leave() override;
 
-  void backPressed() override { clickAndClose(MainMenu); }
-  void clickAndClose(Destination destination);
+  void backPressed() override { ButtonCloseCallback(); }
+  void ButtonCloseCallback() { clickAndClose(MainMenu); }
+  void ButtonKeluarCallback() { clickAndClose(Goodbye); }
   void ButtonReviewCallback();
+  void clickAndClose(Destination destination);
 };
 
 }  // namespace kobumi

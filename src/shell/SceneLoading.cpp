@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "runtime/RuvoAudio.h"
 #include "runtime/Stage.h"
 
 namespace kobumi {
@@ -39,7 +38,6 @@ constexpr auto kHerd = std::to_array<Marcher>({
 // The march starts this far left of home and ends as far right of it.
 constexpr Vec2 kHalfMarch{1366, 0};
 constexpr float kMarchSeconds = 4.5f;
-constexpr std::string_view kJingle = "sfx/kobumi";
 
 struct RisingPuff {
   // From the front of the dust leader.
@@ -51,8 +49,6 @@ constexpr auto kRisingPuffs =
     std::to_array<RisingPuff>({{60, 2.5f}, {200, 2.5f}, {380, 2.5f}, {540, 2.0f}});
 
 float randomPoints(int low, int high) { return static_cast<float>(randomInt(low, high)); }
-
-Action sound(std::string_view name) { return PlayEffect::create(name); }
 
 void playTwiceThenLoop(Skeleton& animal, std::string_view first, std::string_view second,
                        std::string_view idle) {
@@ -80,9 +76,8 @@ void SceneLoading::init() {
 
   after(0.9f, [this] { actioner(); });
   schedule("debu1", 0.1f, [this] { debu1(); });
-  run(sequence(sound("sfx/langkah"), delay(1), sound("sfx/hewan/gajah"), delay(0.5f),
-               sound("sfx/hewan/kuda"), delay(0.8f), sound("sfx/hewan/kerbau"), delay(1.05f),
-               sound("sfx/titleUp")));
+  run(sequence(sLangkah, delay(1), sGajah, delay(0.5f), sKuda, delay(0.8f), sKerbau, delay(1.05f),
+               sTitle));
 }
 
 void SceneLoading::addDustLeader() {
@@ -107,8 +102,7 @@ void SceneLoading::addHerd() {
 void SceneLoading::addTitle() {
   addSprite(*this, "Title.png", {512, 0})
       .run(sequence(delay(1.5f), jumpBy(1.5f, {0, 336}, 5, 30),
-                    easeBounceOut(jumpTo(1.5f, {512, 406}, 100, 1)), sound(kJingle), delay(4),
-                    finish));
+                    easeBounceOut(jumpTo(1.5f, {512, 406}, 100, 1)), playKobumi, delay(4), finish));
 }
 
 void SceneLoading::actioner() {

@@ -2,6 +2,7 @@
 // into place, and the main menu follows. It cannot be skipped.
 #pragma once
 
+#include "runtime/RuvoAudio.h"
 #include "runtime/Screen.h"
 
 namespace kobumi {
@@ -21,6 +22,17 @@ class SceneLoading final : public Screen {
   // Raises one more row of dust puffs.
   void debu1();
   static void finish();
+
+  // The sounds: footsteps, elephant, horse, buffalo, rhinoceros (which keeps quiet in this parade),
+  // the title's rise and the mascot's jingle.
+  static void sLangkah() { playSound("sfx/langkah"); }
+  static void sGajah() { playSound("sfx/hewan/gajah"); }
+  static void sKuda() { playSound("sfx/hewan/kuda"); }
+  static void sKerbau() { playSound("sfx/hewan/kerbau"); }
+  static void sBadak() { playSound("sfx/hewan/badak"); }
+  static void sTitle() { playSound("sfx/titleUp"); }
+  static void playKobumi() { playSound(kJingle); }
+  static constexpr std::string_view kJingle = "sfx/kobumi";
 
   Skeleton* canary_ = nullptr;
   Skeleton* monkey_ = nullptr;

@@ -3,6 +3,7 @@
 #include "promo/RuvoAds.h"
 #include "promo/RuvoCrossAdsDialog.h"
 #include "promo/RuvoCrossAdsSide.h"
+#include "runtime/GlobalVar.h"
 #include "runtime/RuvoAudio.h"
 #include "runtime/Stage.h"
 #include "shell/ForestScreen.h"
@@ -33,21 +34,21 @@ void SceneMenu::init() {
   StarTotal::addTo(*this);
   addButtons();
   RuvoCrossAdsSide::add(*this, RuvoCrossAdsSide::Position::LEFT, 0);
+  addStoreTeaser(*mainMenu, [this] { closeByButton(Store); });
+  if (GlobalVar::jniIsTablet()) characters_.hideCanary();
 }
 
 void SceneMenu::addButtons() {
   mainMenu = &addMenu(*this);
-  addButton(*mainMenu, "SceneMenu/ButtonKhususOrtu1.png", atRightEdge({823, 34}),
-            [this] { ButtonKhususOrtuCallback(); });
+  buttonKhususOrtu = &addButton(*mainMenu, "SceneMenu/ButtonKhususOrtu1.png",
+                                atRightEdge({823, 34}), [this] { ButtonKhususOrtuCallback(); });
   buttonPlay = &addButton(*mainMenu, "SceneMenu/ButtonPlay1.png", {512, 235},
                           [this] { ButtonPlayCallback(); });
 
   // Hidden, so that only a parent switches the music.
-  Toggle& buttonMusik = addMusicSwitch(*this, *mainMenu, atLeftEdge({80, 688}));
-  buttonMusik.setScale(0.4f);
-  buttonMusik.setVisible(false);
-
-  addStoreTeaser(*mainMenu, [this] { closeByButton(Store); });
+  buttonMusik = &addMusicSwitch(*this, *mainMenu, atLeftEdge({80, 688}));
+  buttonMusik->setScale(0.4f);
+  buttonMusik->setVisible(false);
 }
 
 void SceneMenu::playOpening() {
@@ -61,8 +62,10 @@ void SceneMenu::playOpening() {
                              moveTo(3, kTitlePlace - kTitleDrift))));
   // Nobody has to wait for the title's first greeting.
   afterOpening();
-  schedule("dedaunan", kLeafInterval, [this] { dropLeaf(*this); });
+  schedule("dedaunan", kLeafInterval, [this] { dedaunan(); });
 }
+
+void SceneMenu::dedaunan() { dropLeaf(*this); }
 
 void SceneMenu::leave() {
   spriteTitle->stopAllActions();
@@ -144,7 +147,7 @@ void SceneMenu::titleClick() {
 void SceneMenu::subTitle() {
   unfreeze();
   playSound(concat("sfx/title_sub", randomInt(1, 4)));
-  after(4, [this] { clickTitle = false; });
+  after(4, [this] { titleEnd(); });
 }
 
 }  // namespace kobumi

@@ -17,6 +17,8 @@ class SceneMenu final : public Screen {
   void init() override;
   void addButtons();
   void playOpening() override;
+  // "Foliage": one more leaf falls.
+  void dedaunan();
   void leave() override;
 
   void touchBegan(Vec2 point) override;
@@ -31,11 +33,14 @@ class SceneMenu final : public Screen {
   // The title shrinks, springs back and speaks; the screen waits until its second line.
   void titleClick();
   void subTitle();
+  void titleEnd() { clickTitle = false; }
 
   MenuCharacters characters_;
   Sprite* spriteTitle = nullptr;
   Menu* mainMenu = nullptr;
+  Button* buttonKhususOrtu = nullptr;
   Button* buttonPlay = nullptr;
+  Toggle* buttonMusik = nullptr;
   // Set while the title is busy.
   bool clickTitle = false;
 };

@@ -10,25 +10,15 @@
 namespace kobumi {
 namespace {
 
-struct Animal {
-  std::string_view name;
-  Vec2 button;
-};
-
-// Whale, shark, water buffalo, rhinoceros, cow.
-constexpr auto kAnimals = std::to_array<Animal>({
-    {"Paus", {213, 228}},
-    {"Hiu", {362, 228}},
-    {"Kerbau", {512, 228}},
-    {"Badak", {661, 228}},
-    {"Sapi", {810, 228}},
-});
+// In the order of ScenePersetujuan::Animal.
+constexpr auto kAnimalNames =
+    std::to_array<std::string_view>({"Paus", "Hiu", "Kerbau", "Badak", "Sapi"});
 
 constexpr auto kNamePlaces = std::to_array<Vec2>({{293, 340}, {512, 340}, {730, 340}});
 constexpr Rgb kWrongRed{255, 0, 0};
 
-void growIn(Sprite& name, const Animal& animal) {
-  RuvoRes::initSprite(name, concat("ScenePersetujuan/TeksBenda", animal.name, ".png"), false);
+void growIn(Sprite& name, std::string_view animal) {
+  RuvoRes::initSprite(name, concat("ScenePersetujuan/TeksBenda", animal, ".png"), false);
   name.setScale(0);
   name.setColor(kWhite);
   name.setOpacity(kOpaque);
@@ -50,13 +40,21 @@ void ScenePersetujuan::init() {
     slot.name->setPosition(*place++);
   }
   ask();
+  addButtons();
+}
 
+void ScenePersetujuan::addButtons() {
   Menu& menu = addMenu(*this);
   addCloseButton(menu, {139, 614});
-  for (int index = 0; const Animal& animal : kAnimals) {
-    addButton(menu, concat("ScenePersetujuan/ButtonBenda", animal.name, "1.png"), animal.button,
-              [this, tapped = index++] { answer(tapped); });
-  }
+  const auto add = [&menu](Animal animal, float x, Callback onTap) {
+    addButton(menu, concat("ScenePersetujuan/ButtonBenda", kAnimalNames.at(animal), "1.png"),
+              {x, 228}, std::move(onTap));
+  };
+  add(Whale, 213, [this] { ButtonBendaPausCallback(); });
+  add(Shark, 362, [this] { ButtonBendaHiuCallback(); });
+  add(Buffalo, 512, [this] { ButtonBendaKerbauCallback(); });
+  add(Rhinoceros, 661, [this] { ButtonBendaBadakCallback(); });
+  add(Cow, 810, [this] { ButtonBendaSapiCallback(); });
 }
 
 void ScenePersetujuan::leave() {
@@ -69,13 +67,13 @@ void ScenePersetujuan::ask() {
   answered_ = 0;
   for (auto slot = slots_.begin(); slot != slots_.end(); ++slot) {
     do {
-      slot->animal = randomInt(0, std::ssize(kAnimals) - 1);
+      slot->animal = randomInt(0, std::ssize(kAnimalNames) - 1);
     } while (std::ranges::find(slots_.begin(), slot, slot->animal, &Slot::animal) != slot);
-    growIn(*slot->name, kAnimals.at(slot->animal));
+    growIn(*slot->name, kAnimalNames.at(slot->animal));
   }
 }
 
-void ScenePersetujuan::answer(int animal) {
+void ScenePersetujuan::answer(Animal animal) {
   if (frozen) return;
   if (animal != slots_.at(answered_).animal) {
     wrong();

@@ -16,6 +16,8 @@ class ScenePersetujuan final : public ForestScreen {
   static ScenePtr scene();
 
  private:
+  enum Animal : int { Whale, Shark, Buffalo, Rhinoceros, Cow };
+
   // One name of the question.
   struct Slot {
     Sprite* name = nullptr;
@@ -23,10 +25,17 @@ class ScenePersetujuan final : public ForestScreen {
   };
 
   void init() override;
+  void addButtons();
   void leave() override;
 
+  void ButtonBendaPausCallback() { answer(Whale); }
+  void ButtonBendaHiuCallback() { answer(Shark); }
+  void ButtonBendaKerbauCallback() { answer(Buffalo); }
+  void ButtonBendaBadakCallback() { answer(Rhinoceros); }
+  void ButtonBendaSapiCallback() { answer(Cow); }
+
   void ask();
-  void answer(int animal);
+  void answer(Animal animal);
   void wrong();
   void newQuestion();
 

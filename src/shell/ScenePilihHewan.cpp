@@ -83,14 +83,11 @@ void ScenePilihHewan::addGroups() {
 
 void ScenePilihHewan::addButtons() {
   Menu& menu = addMenu(*this);
-  const auto add = [&](std::string_view frame, Vec2 place, int destination) {
-    addButton(menu, frame, place, [this, destination] { closeByButton(destination); });
-  };
-  add("ButtonHome1.png", atLeftEdge({57, 712}), kBack);
-  add(frameOf("ButtonHewanDarat1"), {189, 309}, Land);
-  add(frameOf("ButtonHewanUdara1"), {526, 309}, Air);
-  add(frameOf("ButtonHewanLaut1"), {847, 309}, Sea);
-  add(frameOf("ButtonPermainan1"), {512, 200}, Games);
+  addButton(menu, "ButtonHome1.png", atLeftEdge({57, 712}), [this] { ButtonHomeCallback(); });
+  addButton(menu, frameOf("ButtonHewanDarat1"), {189, 309}, [this] { ButtonHewanDaratCallback(); });
+  addButton(menu, frameOf("ButtonHewanUdara1"), {526, 309}, [this] { ButtonHewanUdaraCallback(); });
+  addButton(menu, frameOf("ButtonHewanLaut1"), {847, 309}, [this] { ButtonHewanLautCallback(); });
+  addButton(menu, frameOf("ButtonPermainan1"), {512, 200}, [this] { ButtonPermainanCallback(); });
 }
 
 void ScenePilihHewan::afterOpening() {

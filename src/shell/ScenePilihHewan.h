@@ -33,6 +33,12 @@ class ScenePilihHewan final : public ForestScreen {
   static void narasi();
   void leave() override;
 
+  void ButtonHomeCallback() { closeByButton(kBack); }
+  void ButtonHewanDaratCallback() { closeByButton(Land); }
+  void ButtonHewanUdaraCallback() { closeByButton(Air); }
+  void ButtonHewanLautCallback() { closeByButton(Sea); }
+  void ButtonPermainanCallback() { closeByButton(Games); }
+
   void touchBegan(Vec2 point) override;
   // The animals pop away and back, and dance; then their world opens.
   void pick(const Group& group);

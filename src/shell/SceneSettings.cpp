@@ -1,10 +1,7 @@
 #include "shell/SceneSettings.h"
 
-#include <array>
-
 #include "BuildSettings.h"
 #include "promo/Badges.h"
-#include "runtime/GlobalVar.h"
 #include "runtime/RuvoAnalytics.h"
 #include "runtime/RuvoAudio.h"
 #include "runtime/Stage.h"
@@ -12,30 +9,7 @@
 namespace kobumi {
 namespace {
 
-enum class Mark { Plain, Badged };
-
-struct Link {
-  std::string_view picture;
-  Vec2 place;
-  const char* reportedAs;
-  void (*open)();
-  Mark mark;
-};
-
-constexpr auto kLinks = std::to_array<Link>({
-    {"ButtonGPlus1.png", {293, 406}, "GooglePlus", GlobalVar::jniShowGooglePlus, Mark::Badged},
-    {"ButtonFb1.png", {512, 406}, "Facebook", GlobalVar::jniShowFB, Mark::Badged},
-    {"ButtonTwitter1.png", {730, 406}, "Twitter", GlobalVar::jniShowTwitter, Mark::Badged},
-    {"ButtonEmail1.png", {274, 152}, "Email", GlobalVar::jniShowMail, Mark::Plain},
-});
-
 constexpr Rgb kPressedGrey{200, 200, 200};
-
-void follow(const Link& link) {
-  playSound(kTouchSound);
-  RuvoAnalytics::logAction("Button", link.reportedAs);
-  link.open();
-}
 
 }  // namespace
 
@@ -63,13 +37,21 @@ void SceneSettings::addGreeting() {
 void SceneSettings::addButtons() {
   Menu& menu = addMenu(*this);
   addCloseButton(menu, atLeftEdge({57, 712}));
-  for (const Link& link : kLinks) {
-    Button& button =
-        addButton(menu, concat("SceneSettings/", link.picture), link.place, [this, &link] {
-          if (!frozen) follow(link);
-        });
-    if (link.mark == Mark::Badged) addBadge(button, kClearBadge, {0, 60});
-  }
+  const auto add = [&menu](std::string_view name, Vec2 place, Callback onTap) -> Button& {
+    return addButton(menu, concat("SceneSettings/Button", name, "1.png"), place, std::move(onTap));
+  };
+  const auto mark = [](Button& button) { addBadge(button, kClearBadge, {0, 60}); };
+  mark(add("GPlus", {293, 406}, [this] { ButtonGPlusCallback(); }));
+  mark(add("Fb", {512, 406}, [this] { ButtonFbCallback(); }));
+  mark(add("Twitter", {730, 406}, [this] { ButtonTwitterCallback(); }));
+  add("Email", {274, 152}, [this] { ButtonEmailCallback(); });
+}
+
+void SceneSettings::followLink(const std::string& reportedAs, void (*open)()) {
+  if (frozen) return;
+  playSound(kTouchSound);
+  RuvoAnalytics::logAction("Button", reportedAs);
+  open();
 }
 
 void SceneSettings::leave() { goTo(Route::Parents); }

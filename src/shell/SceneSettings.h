@@ -2,6 +2,9 @@
 // open outside the app.
 #pragma once
 
+#include <string>
+
+#include "runtime/GlobalVar.h"
 #include "shell/ForestScreen.h"
 
 namespace kobumi {
@@ -15,6 +18,12 @@ class SceneSettings final : public ForestScreen {
   void addGreeting();
   void addButtons();
   void leave() override;
+
+  void ButtonGPlusCallback() { followLink("GooglePlus", GlobalVar::jniShowGooglePlus); }
+  void ButtonFbCallback() { followLink("Facebook", GlobalVar::jniShowFB); }
+  void ButtonTwitterCallback() { followLink("Twitter", GlobalVar::jniShowTwitter); }
+  void ButtonEmailCallback() { followLink("Email", GlobalVar::jniShowMail); }
+  void followLink(const std::string& reportedAs, void (*open)());
 
   // The maker's logo is pressed like a button, and opens the maker's web site.
   void touchBegan(Vec2 point) override;
