@@ -24,8 +24,10 @@ std::string archiveStamp(const engine::Files& files) {
 
 void prepareDataFolder(const engine::Files& files) {
   const std::string& folder = files.writablePath();
-  const std::runtime_error unwritable("cannot write to the data folder " + folder);
-  if (!files.createFolders(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) throw unwritable;
+  const std::string unwritable = "cannot write to the data folder " + folder;
+  if (!files.createFolders(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error(unwritable);
+  }
 
   const std::string stampPath = folder + "archive.stamp";
   const std::string stamp = archiveStamp(files);
@@ -33,7 +35,7 @@ void prepareDataFolder(const engine::Files& files) {
   // In this order, a kill in between only repeats the work.
   engine::KeyValueStore store(files);
   if (store.getBool(kAssetLoadedKey, false)) store.setBool(kAssetLoadedKey, false);
-  if (!files.write(stampPath, stamp)) throw unwritable;
+  if (!files.write(stampPath, stamp)) throw std::runtime_error(unwritable);
 }
 
 }  // namespace kobumi::host

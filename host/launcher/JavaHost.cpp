@@ -34,14 +34,14 @@ void runInJava(const std::string& home, const engine::Files& files, const Option
     throw std::runtime_error("cannot run " + jar);
   };
 
-  const jclass host = env.FindClass("com/ruvokarya/kobumi/DesktopHost");
+  jclass host = env.FindClass("com/ruvokarya/kobumi/DesktopHost");
   check();
-  const jmethodID run = env.GetStaticMethodID(host, "run", "([B[BIIZ)Ljava/lang/String;");
+  jmethodID run = env.GetStaticMethodID(host, "run", "([B[BIIZ)Ljava/lang/String;");
   check();
-  const jobject failure =
+  jobject failure =
       env.CallStaticObjectMethod(host, run, engine::toJavaBytes(env, files.fullPath("")),
                                  engine::toJavaBytes(env, files.writablePath()), options.width,
-                                 options.height, options.fullscreen);
+                                 options.height, options.fullscreen ? JNI_TRUE : JNI_FALSE);
   check();
   if (failure != nullptr) {
     throw std::runtime_error(engine::fromJava(env, static_cast<jstring>(failure)));

@@ -50,6 +50,7 @@ class StartingLocale {
 JavaMachine::JavaMachine(std::vector<Option> options) {
   for (const char* text : kTuning) options.push_back({text});
   std::vector<JavaVMOption> raw;
+  raw.reserve(options.size());
   for (Option& option : options) raw.push_back({option.text.data(), option.hook});
   JavaVMInitArgs arguments{
       .version = JNI_VERSION_10, .nOptions = static_cast<jint>(raw.size()), .options = raw.data()};

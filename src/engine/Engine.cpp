@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/Outside.h"
@@ -35,15 +35,15 @@ struct Services {
   View view;
   TextureCache textures;
   FrameCache frames;
-  std::optional<Director> director{std::in_place};
+  std::unique_ptr<Director> director = std::make_unique<Director>();
 };
 
-std::optional<Services> services;
+std::unique_ptr<Services> services;
 
 }  // namespace
 
 Engine::Engine(const EngineOptions& options, Speaker& speaker, Outside& outside) {
-  services.emplace(options, speaker, outside);
+  services = std::make_unique<Services>(options, speaker, outside);
 }
 
 Engine::~Engine() {

@@ -110,6 +110,7 @@ void SceneGame1Warna::narasi() {
 void SceneGame1Warna::addColourHint() {
   colourHintShown = true;
   std::vector<Action> visits;
+  visits.reserve(kColours.size());
   for (const Colour& colour : kColours) {
     visits.push_back(
         sequence(place(colour.place - Vec2{0, 75}), fadeIn(0.3f), delay(0.4f), fadeOut(0.4f)));

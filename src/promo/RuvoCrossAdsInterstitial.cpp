@@ -13,7 +13,7 @@ namespace kobumi {
 
 bool RuvoCrossAdsInterstitial::isLoaded() { return RuvoCrossAds::isLoaded(exitAdUnit()); }
 
-void RuvoCrossAdsInterstitial::showInterstitial(Callback onClosed) {
+void RuvoCrossAdsInterstitial::showInterstitial(const Callback& onClosed) {
   _closeAdsCallback = onClosed;
   if (!isLoaded()) return onClosed(*director().runningScene());
   director().pushScene(scene(), Transition::slideFromTop(0.25f));

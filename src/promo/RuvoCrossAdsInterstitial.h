@@ -14,7 +14,7 @@ class RuvoCrossAdsInterstitial : public Scene {
   static bool isLoaded();
   // `onClosed` is given the running scene: once the screen is closed, or at once when the image is
   // not cached and nothing is shown.
-  static void showInterstitial(Callback onClosed);
+  static void showInterstitial(const Callback& onClosed);
   static Callback getEmptyCallback() { return {}; }
   static ScenePtr scene();
 

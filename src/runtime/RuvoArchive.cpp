@@ -78,7 +78,7 @@ void extractEntry(engine::ZipReader& archive, const std::string& path, const std
   checkFile();
   archive.readEntry(password, [&](std::string_view chunk) {
     heed(stop);
-    file.write(chunk.data(), std::ssize(chunk));
+    file << chunk;
     checkFile();
   });
   file.close();

@@ -152,7 +152,7 @@ std::string RuvoAudio::getNewPath(std::string_view file) {
 }
 
 std::optional<std::string> RuvoAudio::resolve(std::string_view name, bool raw) {
-  const std::string file = getFullPath(name);
+  std::string file = getFullPath(name);
   if (raw) return file;
   const Whereabouts where = isSFXExist(file);
   if (where == Nowhere || !isEffectEnabled()) return std::nullopt;

@@ -12,7 +12,7 @@ class SceneMenu final : public Screen {
   static ScenePtr scene();
 
  private:
-  enum Destination : int { Exit, Parents, WorldChooser, Store = 100 };
+  enum Destination : int { Exit = 0, Parents = 1, WorldChooser = 2, Store = 100 };
 
   void init() override;
   void addButtons();

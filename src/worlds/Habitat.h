@@ -25,14 +25,14 @@ struct Animal {
 
   std::string_view name;
   // Goes before the names of its animations.
-  std::string_view prefix{};
+  std::string_view prefix;
   std::string_view silhouetteImage;
 
   // In the world, as seen from the first page.
   Placing silhouette;
   Placing skeleton;
   // In the skeleton's own space.
-  std::optional<Placing> shadow{};
+  std::optional<Placing> shadow;
 
   // In the puzzle: the silhouette's centre, and the dots' places in the order of tracing.
   Vec2 puzzleCentre{568, 452};
@@ -79,7 +79,7 @@ struct Habitat {
   std::vector<Decoration> decorations;
   Copies copies;
   // Indices into `decorations`, where the copies are not stacked like the originals.
-  std::vector<std::size_t> copyOrder{};
+  std::vector<std::size_t> copyOrder;
 
   std::vector<Decoration> puzzleBackdrop;
   Placing puzzleSkeleton;

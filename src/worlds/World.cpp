@@ -149,8 +149,10 @@ void World::gelembungs() {
   bubble.setScale(0.75f);
   bubble.run(sequence(moveBy(6 + 2 * randomUnit(), {0, 1000 + depth}), removeSelf()));
 
+  constexpr int kWobbles = 5;
   std::vector<Action> wobble;
-  for (int i = 0; i < 5; ++i) wobble.push_back(moveBy(1, {randomPoints(-30, 30), 0}));
+  wobble.reserve(kWobbles);
+  for (int i = 0; i < kWobbles; ++i) wobble.push_back(moveBy(1, {randomPoints(-30, 30), 0}));
   bubble.run(sequence(std::move(wobble)));
 }
 

@@ -49,11 +49,6 @@ void AppTest::quit() {
 
 void AppTest::tapOn(std::string_view what) { app->tap(see(what).box.centre()); }
 
-Sight AppTest::see(std::string_view what) {
-  if (std::optional<Sight> sight = find(what)) return *sight;
-  throw std::runtime_error(concat(App::screen(), " does not show ", what));
-}
-
 void AppTest::forgetEvents() {
   for (const Event& event : app->recorder().takeEvents()) {
     if (!expectsMissingAssets && reportsMissingAsset(event)) ADD_FAILURE() << event.subject;

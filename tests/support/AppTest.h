@@ -28,8 +28,6 @@ class AppTest : public testing::Test {
 
   // Taps the middle of what find() finds, which must be there.
   void tapOn(std::string_view what);
-  // What find() finds, which must be there.
-  static Sight see(std::string_view what);
 
   void forgetEvents();
   std::vector<Event> events(Event::Kind kind);

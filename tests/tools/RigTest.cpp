@@ -71,7 +71,8 @@ TEST_F(RigTest, MotionsAreMergedMirroredAndFilledToTheirLength) {
 
 TEST_F(RigTest, SilhouetteIsSolidAndFillsTheSmallestBoxAroundItsCentre) {
   const JobRunner runner(cache);
-  const fs::path folder = runner.run({silhouetteJob(assets, Rig(assets, "cast/darat/cat.svg"))})[0];
+  const Rig rig(assets, "cast/darat/cat.svg");
+  const fs::path folder = runner.run({silhouetteJob(assets, rig, rig.silhouette->centre)})[0];
   const Image hd = Image::load(folder / "hd.png");
   const Image sd = Image::load(folder / "sd.png");
 

@@ -49,7 +49,7 @@ void mirror(const Shipment& files, const fs::path& folder) {
 // the packs, and the archive.
 class Build {
  public:
-  Build(const fs::path& assets, const fs::path& cache) : assets_(assets), runner_(cache) {}
+  Build(fs::path assets, const fs::path& cache) : assets_(std::move(assets)), runner_(cache) {}
 
   void run(const fs::path& output) {
     jobs_ = soundJobs(assets_);
@@ -78,7 +78,8 @@ class Build {
       const auto rig = blaming(source, [&] { return std::make_shared<Rig>(assets_, source); });
       jobs_.push_back(skeletonJob(rig));
       if (const auto& silhouette = rig->silhouette) {
-        addPicture(packFolder(silhouette->pack), silhouette->frame, silhouetteJob(assets_, *rig));
+        addPicture(packFolder(silhouette->pack), silhouette->frame,
+                   silhouetteJob(assets_, *rig, silhouette->centre));
       }
     }
   }

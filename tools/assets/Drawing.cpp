@@ -26,7 +26,7 @@ std::vector<pugi::xml_node> nodesOf(pugi::xml_node node) {
 std::vector<pugi::xml_node> partsOf(pugi::xml_node root) {
   std::vector<pugi::xml_node> parts;
   for (const pugi::xml_node group : root.children("g")) {
-    if (group.attribute("id")) parts.push_back(group);
+    if (!group.attribute("id").empty()) parts.push_back(group);
   }
   return parts;
 }
@@ -38,7 +38,7 @@ void keepOnly(pugi::xml_node root, const std::vector<std::string>& ids) {
   pugi::xml_node unseen = root.append_child("defs");
   for (pugi::xml_node part : partsOf(root)) {
     part.remove_attribute("display");
-    if (!missing.erase(part.attribute("id").value())) unseen.append_move(part);
+    if (missing.erase(part.attribute("id").value()) == 0) unseen.append_move(part);
   }
   if (!missing.empty()) throw BuildError("there is no part " + inQuotes(*missing.begin()));
 }
@@ -48,17 +48,18 @@ std::string valueOfGap(const std::string& gap, const GapValues& values) {
   if (const auto value = values.find(gap.substr(0, bar)); value != values.end()) {
     return value->second;
   }
-  if (bar == gap.npos) throw BuildError("nothing fills the gap {{" + gap + "}}");
+  if (bar == std::string::npos) throw BuildError("nothing fills the gap {{" + gap + "}}");
   return gap.substr(bar + 1);
 }
 
 // Works from the last gap to the first, so that a default may itself be a gap.
 std::string withGapsFilled(std::string text, const GapValues& values) {
-  for (size_t open = text.rfind("{{"); open != text.npos; open = text.rfind("{{")) {
+  for (size_t open = text.rfind("{{"); open != std::string::npos; open = text.rfind("{{")) {
     const size_t close = text.find("}}", open);
-    if (close == text.npos) throw BuildError("a gap is not closed in " + inQuotes(text));
+    if (close == std::string::npos) throw BuildError("a gap is not closed in " + inQuotes(text));
     const std::string value = valueOfGap(text.substr(open + 2, close - open - 2), values);
-    if (value.find("{{") != value.npos) throw BuildError("a gap is filled with " + inQuotes(value));
+    if (value.find("{{") != std::string::npos)
+      throw BuildError("a gap is filled with " + inQuotes(value));
     text.replace(open, close + 2 - open, value);
   }
   return text;
@@ -79,7 +80,7 @@ class PrivateNames {
  public:
   PrivateNames(pugi::xml_node root, std::string prefix) : root_(root), prefix_(std::move(prefix)) {
     for (const pugi::xml_node node : nodesOf(root)) {
-      if (node.attribute("id")) ids_.insert(node.attribute("id").value());
+      if (!node.attribute("id").empty()) ids_.insert(node.attribute("id").value());
       for (const std::string& name : split(node.attribute("class").value())) classes_.insert(name);
     }
   }
@@ -108,7 +109,7 @@ class PrivateNames {
   // Puts the prefix before each of these names that follows the lead.
   std::string prefixed(std::string text, std::string_view lead,
                        const std::set<std::string>& names) const {
-    for (size_t at = text.find(lead); at != text.npos; at = text.find(lead, at)) {
+    for (size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at)) {
       at += lead.size();
       const size_t end = text.find_first_of(" \t\r\n).,:{>", at);
       if (names.contains(text.substr(at, end - at))) text.insert(at, prefix_);

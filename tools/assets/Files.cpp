@@ -23,7 +23,7 @@ void writeFile(const fs::path& path, std::string_view bytes) {
   fs::create_directories(fs::absolute(path).parent_path());
   const fs::path partial = path.string() + ".partial";
   std::ofstream file(partial, std::ios::binary);
-  file.write(bytes.data(), std::ssize(bytes));
+  file << bytes;
   file.close();
   if (!file) throw BuildError("cannot write " + path.string());
   fs::rename(partial, path);

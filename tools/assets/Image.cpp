@@ -8,14 +8,15 @@
 
 namespace kobumi::assets {
 
-Image::Image(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
 Image Image::load(const fs::path& png) {
   png_image file{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_file(&file, png.c_str())) {
+  if (png_image_begin_read_from_file(&file, png.c_str()) != 0) {
     file.format = PNG_FORMAT_RGBA;
-    Image image(file.width, file.height);
-    if (png_image_finish_read(&file, nullptr, image.pixels_.data(), 0, nullptr)) return image;
+    Image image(static_cast<int>(file.width), static_cast<int>(file.height));
+    if (png_image_finish_read(&file, nullptr, image.pixels_.data(), 0, nullptr) != 0) return image;
   }
   throw BuildError("cannot read " + png.string() + ": " + file.message);
 }
@@ -28,13 +29,16 @@ void Image::save(const fs::path& png) const {
                  .format = PNG_FORMAT_RGBA,
                  .flags = PNG_IMAGE_FLAG_FAST};
   fs::create_directories(fs::absolute(png).parent_path());
-  if (!png_image_write_to_file(&file, png.c_str(), 0, pixels_.data(), 0, nullptr)) {
+  if (png_image_write_to_file(&file, png.c_str(), 0, pixels_.data(), 0, nullptr) == 0) {
     throw BuildError("cannot write " + png.string() + ": " + file.message);
   }
 }
 
 Box Image::inkBox() const {
-  int left = width_, top = height_, right = 0, bottom = 0;
+  int left = width_;
+  int top = height_;
+  int right = 0;
+  int bottom = 0;
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       if (at(x, y).alpha == 0) continue;

@@ -21,7 +21,7 @@ constexpr const char* kUsage =
 void build(const fs::path& output) {
   const char* sharedCache = std::getenv("KOBUMI_ASSET_CACHE");
   buildAssets(KOBUMI_ASSET_SOURCES, output,
-              sharedCache && *sharedCache ? sharedCache : output / "asset-cache");
+              sharedCache && *sharedCache != '\0' ? sharedCache : output / "asset-cache");
 }
 
 void preview(const std::string& nameOrPath, const fs::path& png, double scale) {

@@ -19,12 +19,12 @@ constexpr int kOverhang = 128;
 int evenAtLeast(double points) { return 2 * static_cast<int>(std::ceil(points / 2)); }
 
 // The rig's shadow, with the silhouette's centre in the middle of a canvas that has room to spare.
-std::string centredShadow(const fs::path& assets, const Rig& rig) {
-  const auto reach = [&](double centre, const char* side) {
+std::string centredShadow(const fs::path& assets, const Rig& rig, Point centre) {
+  const auto reach = [&](double middle, const char* side) {
     const double length = rig.drawing.root().attribute(side).as_double();
-    return evenAtLeast(std::max(centre, length - centre) + kOverhang);
+    return evenAtLeast(std::max(middle, length - middle) + kOverhang);
   };
-  const auto [x, y] = rig.silhouette->centre;
+  const auto [x, y] = centre;
   const int across = reach(x, "width");
   const int down = reach(y, "height");
   return Drawing(assets, "templates/silhouette.svg",
@@ -81,8 +81,8 @@ Job pictureJob(const fs::path& assets, const Picture& picture) {
           }};
 }
 
-Job silhouetteJob(const fs::path& assets, const Rig& rig) {
-  const std::string svg = blaming(rig.source, [&] { return centredShadow(assets, rig); });
+Job silhouetteJob(const fs::path& assets, const Rig& rig, Point centre) {
+  const std::string svg = blaming(rig.source, [&] { return centredShadow(assets, rig, centre); });
   return {rig.source, {"silhouette 1", svg}, std::bind_front(writeSilhouette, svg)};
 }
 
@@ -103,7 +103,7 @@ Job packJob(const fs::path& source, const RenderedPictures& frames, Resolution r
   return job;
 }
 
-Job skeletonJob(std::shared_ptr<const Rig> rig) {
+Job skeletonJob(const std::shared_ptr<const Rig>& rig) {
   Job job{.source = rig->source,
           .inputs = {"skeleton 1", rig->skeleton, rig->drawing.svg()},
           .make = [rig](const fs::path& folder) { writeSkeleton(*rig, folder); }};

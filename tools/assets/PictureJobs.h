@@ -27,13 +27,13 @@ using RenderedPictures = std::map<std::string, fs::path>;
 
 // These two write one file per resolution, for a pack or to be shipped as it is.
 Job pictureJob(const fs::path& assets, const Picture& picture);
-Job silhouetteJob(const fs::path& assets, const Rig& rig);
+Job silhouetteJob(const fs::path& assets, const Rig& rig, Point centre);
 
 // Writes the frame list `base`.plist and the texture `base`.png.
 Job packJob(const fs::path& source, const RenderedPictures& frames, Resolution resolution,
             const std::string& base);
 
 // Writes the skeleton, its atlas and the atlas's page.
-Job skeletonJob(std::shared_ptr<const Rig> rig);
+Job skeletonJob(const std::shared_ptr<const Rig>& rig);
 
 }  // namespace kobumi::assets

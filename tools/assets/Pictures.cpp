@@ -17,10 +17,11 @@ void addRows(const fs::path& assets, const fs::path& table, std::vector<Picture>
     const std::string& name = values.at("name");
     if (!values.contains("template")) throw BuildError(name + " has no template");
     const std::string& drawing = values.at("template");
-    pictures.push_back({.name = name,
-                        .source = table.string() + ": " + name + ": " + drawing,
-                        .drawing = drawing,
-                        .values = values});
+    pictures.push_back(
+        {.name = name,
+         .source = table.string().append(": ").append(name).append(": ").append(drawing),
+         .drawing = drawing,
+         .values = values});
   }
 }
 

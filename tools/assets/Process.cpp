@@ -14,6 +14,7 @@ namespace {
 
 pid_t start(std::vector<std::string> command, const fs::path& folder, const fs::path& log) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 
@@ -27,7 +28,7 @@ pid_t start(std::vector<std::string> command, const fs::path& folder, const fs::
   const int error =
       posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error) {
+  if (error != 0) {
     throw BuildError("cannot run " + command[0] + ": " + std::generic_category().message(error));
   }
   return child;

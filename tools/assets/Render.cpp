@@ -65,7 +65,8 @@ Image render(const std::string& svg, double scale, int margin) {
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
   if (!drawing) fail(error);
   RsvgRectangle points{};
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &points.width, &points.height)) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &points.width, &points.height) ==
+      FALSE) {
     throw BuildError("the drawing has no width and height");
   }
 
@@ -77,7 +78,9 @@ Image render(const std::string& svg, double scale, int margin) {
   turnHintingOff(canvas.get());
   cairo_translate(canvas.get(), margin, margin);
   cairo_scale(canvas.get(), width / points.width, height / points.height);
-  if (!rsvg_handle_render_document(drawing.get(), canvas.get(), &points, &error)) fail(error);
+  if (rsvg_handle_render_document(drawing.get(), canvas.get(), &points, &error) == FALSE) {
+    fail(error);
+  }
   return imageOf(surface.get());
 }
 

@@ -33,7 +33,9 @@ std::optional<Layout> layOut(std::vector<stbrp_rect> rooms, int width, int heuri
   std::vector<stbrp_node> nodes(width);
   stbrp_init_target(&context, width, kMostCells, nodes.data(), width);
   stbrp_setup_heuristic(&context, heuristic);
-  if (!stbrp_pack_rects(&context, rooms.data(), rooms.size())) return std::nullopt;
+  if (stbrp_pack_rects(&context, rooms.data(), static_cast<int>(rooms.size())) == 0) {
+    return std::nullopt;
+  }
 
   Layout layout{.rooms = std::move(rooms)};
   for (const stbrp_rect& room : layout.rooms) {
@@ -104,6 +106,7 @@ Box Sheet::add(const std::string& name, const Image& picture) {
 
 Image Sheet::pack() {
   std::vector<stbrp_rect> rooms;
+  rooms.reserve(frames_.size());
   for (const Frame& frame : frames_) {
     rooms.push_back({.w = cellsFor(frame.kept.width), .h = cellsFor(frame.kept.height)});
   }

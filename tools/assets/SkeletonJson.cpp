@@ -139,7 +139,8 @@ class SkeletonWriter {
   // Every animation sets all that any of them changes. One that cuts another short then leaves no
   // eye shut and no leg in the air.
   void animations() {
-    std::map<std::string, std::set<Channel>> bones, slots;
+    std::map<std::string, std::set<Channel>> bones;
+    std::map<std::string, std::set<Channel>> slots;
     for (const auto& [name, animation] : rig_.animations) {
       for (const auto& [target, track] : animation.tracks) {
         (changesPicture(target.channel) ? slots : bones)[target.part].insert(target.channel);

@@ -31,11 +31,11 @@ double loudestRms(const Samples& samples) {
     if (index >= window) energy -= samples[index - window] * samples[index - window];
     most = std::max(most, energy);
   }
-  return std::sqrt(most / window);
+  return std::sqrt(most / static_cast<double>(window));
 }
 
 void scale(Samples& samples, double factor) {
-  for (float& sample : samples) sample *= factor;
+  for (float& sample : samples) sample = static_cast<float>(sample * factor);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct Line {
   // The words from this one on, of which there must be at least one.
   Words from(size_t index) const {
     word(index);
-    return {words.begin() + index, words.end()};
+    return {words.begin() + static_cast<std::ptrdiff_t>(index), words.end()};
   }
 };
 
@@ -69,7 +69,7 @@ std::vector<double> toStarts(std::string_view text) {
   for (const std::string& item : split(text, ",")) {
     const size_t dots = item.find("..");
     starts.push_back(toSeconds(item.substr(0, dots)));
-    if (dots == item.npos) continue;
+    if (dots == std::string::npos) continue;
 
     const Words endAndStep = split(item.substr(dots + 2), "/");
     if (endAndStep.size() != 2) throw BuildError(inQuotes(item) + " is not first..last/step");
@@ -117,8 +117,8 @@ int countBars(const Words& lines) {
     if (line.starts_with("V:") && bars > 0) break;
     const bool isField = line.find(':') == 1 && line[0] != '|';
     if (isField || line.starts_with('%')) continue;
-    if (line.find(':') != line.npos) throw BuildError("repeats must be written out");
-    bars += std::ranges::count(line, '|');
+    if (line.find(':') != std::string::npos) throw BuildError("repeats must be written out");
+    bars += static_cast<int>(std::ranges::count(line, '|'));
   }
   if (bars == 0) throw BuildError("the score has no bars");
   return bars;

@@ -15,9 +15,9 @@ struct SoundLayer {
   enum class Origin { Silence, Recording, Speech, Score };
 
   Origin origin = Origin::Silence;
-  std::string input{};  // The recording's path, the text to speak or the score's path.
-  Words voice{};        // Options of espeak-ng.
-  Words effects{};      // Effects of sox.
+  std::string input;  // The recording's path, the text to speak or the score's path.
+  Words voice;        // Options of espeak-ng.
+  Words effects;      // Effects of sox.
   std::vector<double> starts{0};
   double decibels = 0;  // The layer's peak, relative to the other layers'.
 };
@@ -26,10 +26,10 @@ struct Sound {
   std::string name;      // As the app asks for it: "sfx/pop".
   std::string spelling;  // The lines that describe it, which tell when it must be made again.
   double loudness = 0;
-  std::vector<SoundLayer> layers{};
-  Words finish{};  // Effects of sox for the whole mix.
-  std::optional<double> limitSeconds{};
-  std::optional<double> loopSeconds{};
+  std::vector<SoundLayer> layers;
+  Words finish;  // Effects of sox for the whole mix.
+  std::optional<double> limitSeconds;
+  std::optional<double> loopSeconds;
   bool loopsWithScore = false;
 };
 

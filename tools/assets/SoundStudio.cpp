@@ -28,7 +28,7 @@ Words rawFile(const std::string& name) { return {"-t", "f32", "-r", kRate, "-c",
 // These programs carry on after a fault, and only mention it.
 void refuse(const std::string& output, const Words& complaints) {
   for (const std::string& complaint : complaints) {
-    if (output.find(complaint) != output.npos) throw BuildError(output);
+    if (output.find(complaint) != std::string::npos) throw BuildError(output);
   }
 }
 

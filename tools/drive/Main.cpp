@@ -150,7 +150,7 @@ void drive(const Options& options) {
   for (std::string line; !App::hasEnded() && std::getline(std::cin, line);) {
     const Reply reply = obey(app, line);
     for (const Event& event : app.recorder().takeEvents()) std::cout << toJson(event) << '\n';
-    std::cout << toJson(reply, app.time(), App::screen()) << std::endl;
+    std::cout << toJson(reply, app.time(), App::screen()) << '\n' << std::flush;
   }
 }
 

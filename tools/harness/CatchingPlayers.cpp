@@ -38,13 +38,13 @@ std::optional<float> wayToNextEgg(Vec2 basket) {
 }  // namespace
 
 bool CatchingPlayer::passTutorial() {
-  const bool passed = playUntil([] { return find("PanelWaktu").value().position.y < 1116; });
+  const bool passed = playUntil([] { return see("PanelWaktu").position.y < 1116; });
   rest();
   return passed;
 }
 
 void EggPlayer::takeTurn() {
-  const Vec2 basket = find("Keranjang").value().position;
+  const Vec2 basket = see("Keranjang").position;
   if (const auto way = wayToNextEgg(basket)) {
     carry(basket, basket + Vec2{*way, 0});
   } else {
@@ -53,9 +53,9 @@ void EggPlayer::takeTurn() {
 }
 
 void ArrowEggPlayer::takeTurn() {
-  const float way = wayToNextEgg(find("Keranjang").value().position).value_or(0);
+  const float way = wayToNextEgg(see("Keranjang").position).value_or(0);
   if (std::abs(way) > 40) {
-    press(find(way < 0 ? "ButtonPrev1" : "ButtonNext1").value().position);
+    press(see(way < 0 ? "ButtonPrev1" : "ButtonNext1").position);
   } else {
     rest();
   }
@@ -63,7 +63,7 @@ void ArrowEggPlayer::takeTurn() {
 
 void DragonflyPlayer::takeTurn() {
   constexpr Vec2 kToRing{0, 75};
-  const Vec2 net = find("JaringBelakang").value().position;
+  const Vec2 net = see("JaringBelakang").position;
   const std::vector<Sight> dragonflies = wanted("capung/skeleton");
   if (!dragonflies.empty()) {
     const Sight nearest = std::ranges::min(dragonflies, {}, [&](const Sight& dragonfly) {
@@ -85,7 +85,7 @@ void FishPlayer::takeTurn() {
   if (now.empty() || before.empty() || now.front().node != before.front().node) return;
 
   const Vec2 velocity = (now.front().position - before.front().position) / Director::kStep;
-  const Vec2 cannon = find("MeriamPoros").value().position;
+  const Vec2 cannon = see("MeriamPoros").position;
   const Vec2 fish = now.front().box.centre();
   const auto secondsTo = [&](Vec2 point) { return 0.3f + (point - cannon).length() / 1500; };
   const float seconds = secondsTo(fish + velocity * secondsTo(fish));

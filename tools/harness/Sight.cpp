@@ -1,11 +1,15 @@
 #include "harness/Sight.h"
 
+#include <stdexcept>
+
+#include "engine/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Particles.h"
 #include "engine/skeleton/Skeleton.h"
+#include "harness/App.h"
 
 namespace kobumi::harness {
 namespace {
@@ -94,6 +98,11 @@ std::vector<Sight> findAll(std::string_view what) {
 std::optional<Sight> find(std::string_view what) {
   const std::vector<Sight> sights = findAll(what);
   return sights.empty() ? std::nullopt : std::optional(sights.back());
+}
+
+Sight see(std::string_view what) {
+  if (std::optional<Sight> sight = find(what)) return *sight;
+  throw std::runtime_error(concat(App::screen(), " does not show ", what));
 }
 
 std::vector<std::string> readLabels() {

@@ -42,6 +42,8 @@ std::vector<Sight> lookAtScene();
 std::vector<Sight> findAll(std::string_view what);
 // The topmost of them.
 std::optional<Sight> find(std::string_view what);
+// The same where it must be there; throws std::runtime_error when it is not.
+Sight see(std::string_view what);
 
 // The visible labels' texts.
 std::vector<std::string> readLabels();

@@ -58,6 +58,10 @@ class Cloneable : public Action::Behaviour {
   std::unique_ptr<Action::Behaviour> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+
+ private:
+  friend Derived;
+  Cloneable() = default;
 };
 
 }  // namespace engine

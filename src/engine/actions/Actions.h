@@ -64,18 +64,18 @@ Action removeSelf();
 Action sequence(std::vector<Action> steps);
 // Side by side, until the longest has ended.
 Action spawn(std::vector<Action> strands);
-Action repeat(Action body, int times);
+Action repeat(const Action& body, int times);
 // A body that takes no time runs once a step.
 Action repeatForever(Action body);
 
 template <std::convertible_to<Action>... Steps>
-Action sequence(Steps... steps) {
-  return sequence(std::vector<Action>{std::move(steps)...});
+Action sequence(Steps&&... steps) {
+  return sequence(std::vector<Action>{std::forward<Steps>(steps)...});
 }
 
 template <std::convertible_to<Action>... Strands>
-Action spawn(Strands... strands) {
-  return spawn(std::vector<Action>{std::move(strands)...});
+Action spawn(Strands&&... strands) {
+  return spawn(std::vector<Action>{std::forward<Strands>(strands)...});
 }
 
 }  // namespace engine

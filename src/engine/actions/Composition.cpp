@@ -121,8 +121,8 @@ Action spawn(std::vector<Action> strands) {
   return Action(std::make_unique<Spawn>(std::move(strands)));
 }
 
-Action repeat(Action body, int times) {
-  return sequence(std::vector<Action>(std::max(times, 0), std::move(body)));
+Action repeat(const Action& body, int times) {
+  return sequence(std::vector<Action>(std::max(times, 0), body));
 }
 
 Action repeatForever(Action body) { return Action(std::make_unique<Forever>(std::move(body))); }

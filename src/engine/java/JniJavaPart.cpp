@@ -39,9 +39,11 @@ JNIEnv* threadEnv(JavaVM& vm) {
   return static_cast<JNIEnv*>(env);
 }
 
+bool hasException(JNIEnv& env) { return env.ExceptionCheck() == JNI_TRUE; }
+
 // Whether a step failed with a Java exception, which is cleared.
 bool clearException(JNIEnv& env) {
-  const bool pending = env.ExceptionCheck();
+  const bool pending = hasException(env);
   env.ExceptionClear();
   return pending;
 }
@@ -51,29 +53,29 @@ bool clearException(JNIEnv& env) {
 template <class... Objects>
 jobject invoke(JNIEnv& env, jobject object, const char* name, const char* signature,
                Objects... arguments) {
-  if (env.ExceptionCheck() || object == nullptr) return nullptr;
-  const jmethodID method = env.GetMethodID(env.GetObjectClass(object), name, signature);
-  const jobject result = env.CallObjectMethod(object, method, arguments...);
-  return env.ExceptionCheck() ? nullptr : result;
+  if (hasException(env) || object == nullptr) return nullptr;
+  jmethodID method = env.GetMethodID(env.GetObjectClass(object), name, signature);
+  jobject result = env.CallObjectMethod(object, method, arguments...);
+  return hasException(env) ? nullptr : result;
 }
 
 jobject toJavaString(JNIEnv& env, std::string_view text) {
-  if (env.ExceptionCheck()) return nullptr;
-  const jbyteArray bytes = toJavaBytes(env, text);
-  const jstring charset = bytes != nullptr ? env.NewStringUTF("UTF-8") : nullptr;
+  if (hasException(env)) return nullptr;
+  jbyteArray bytes = toJavaBytes(env, text);
+  jstring charset = bytes != nullptr ? env.NewStringUTF("UTF-8") : nullptr;
   if (charset == nullptr) return nullptr;
-  const jclass type = env.GetObjectClass(charset);
+  jclass type = env.GetObjectClass(charset);
   return env.NewObject(type, env.GetMethodID(type, "<init>", "([BLjava/lang/String;)V"), bytes,
                        charset);
 }
 
 jobject appClassLoader(JNIEnv& env, const std::string& appClassPath) {
-  const jclass appClass = env.FindClass(appClassPath.c_str());
+  jclass appClass = env.FindClass(appClassPath.c_str());
   if (!clearException(env)) {
     return invoke(env, appClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
   }
-  const jclass thread = env.FindClass("java/lang/Thread");
-  const jobject current = env.CallStaticObjectMethod(
+  jclass thread = env.FindClass("java/lang/Thread");
+  jobject current = env.CallStaticObjectMethod(
       thread, env.GetStaticMethodID(thread, "currentThread", "()Ljava/lang/Thread;"));
   return invoke(env, current, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
 }
@@ -81,8 +83,8 @@ jobject appClassLoader(JNIEnv& env, const std::string& appClassPath) {
 jclass findClass(JNIEnv& env, jobject loader, const std::string& classPath) {
   std::string name = classPath;
   std::ranges::replace(name, '/', '.');
-  const jobject type = invoke(env, loader, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;",
-                              toJavaString(env, name));
+  jobject type = invoke(env, loader, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;",
+                        toJavaString(env, name));
   if (clearException(env) || type == nullptr) {
     log("Classloader failed to find class of ", classPath);
     log("Failed to find class ", classPath);
@@ -91,13 +93,13 @@ jclass findClass(JNIEnv& env, jobject loader, const std::string& classPath) {
 }
 
 jmethodID findMethod(JNIEnv& env, jclass type, const JavaMethod& method) {
-  const jmethodID id = env.GetStaticMethodID(type, method.name.c_str(), method.signature.c_str());
+  jmethodID id = env.GetStaticMethodID(type, method.name.c_str(), method.signature.c_str());
   if (clearException(env)) log("Failed to find static method id of ", method.name);
   return id;
 }
 
 jvalue toJni(JNIEnv& env, const JavaValue& value) {
-  if (const auto* flag = std::get_if<bool>(&value)) return {.z = *flag};
+  if (const auto* flag = std::get_if<bool>(&value)) return {.z = static_cast<jboolean>(*flag)};
   if (const auto* number = std::get_if<int>(&value)) return {.i = *number};
   return {.l = toJavaString(env, std::get<std::string>(value))};
 }
@@ -107,7 +109,7 @@ JavaValue call(JNIEnv& env, jclass type, jmethodID id, char resultCode,
                std::span<const JavaValue> arguments) {
   std::vector<jvalue> values;
   for (const JavaValue& argument : arguments) values.push_back(toJni(env, argument));
-  if (env.ExceptionCheck()) return {};
+  if (hasException(env)) return {};
   switch (resultCode) {
     case 'V':
       env.CallStaticVoidMethodA(type, id, values.data());
@@ -125,9 +127,9 @@ JavaValue call(JNIEnv& env, jclass type, jmethodID id, char resultCode,
 }
 
 void logException(JNIEnv& env, const JavaMethod& method) {
-  const jthrowable thrown = env.ExceptionOccurred();
+  jthrowable thrown = env.ExceptionOccurred();
   env.ExceptionClear();
-  const jobject description = invoke(env, thrown, "toString", "()Ljava/lang/String;");
+  jobject description = invoke(env, thrown, "toString", "()Ljava/lang/String;");
   log("Java exception in ", method.classPath, ".", method.name, ": ",
       fromJava(env, static_cast<jstring>(description)));
   env.ExceptionClear();
@@ -138,7 +140,7 @@ void logException(JNIEnv& env, const JavaMethod& method) {
 JniJavaPart::JniJavaPart(JavaVM& vm, const std::string& appClassPath) : vm_(vm) {
   if (JNIEnv* env = threadEnv(vm)) {
     const LocalFrame frame(*env);
-    const jobject loader = appClassLoader(*env, appClassPath);
+    jobject loader = appClassLoader(*env, appClassPath);
     if (!clearException(*env)) classLoader_ = env->NewGlobalRef(loader);
   }
 }
@@ -151,22 +153,22 @@ std::optional<JavaValue> JniJavaPart::callStatic(const JavaMethod& method,
     return std::nullopt;
   }
   const LocalFrame frame(*env);
-  const jclass type = findClass(*env, classLoader_, method.classPath);
-  const jmethodID id = type != nullptr ? findMethod(*env, type, method) : nullptr;
+  jclass type = findClass(*env, classLoader_, method.classPath);
+  jmethodID id = type != nullptr ? findMethod(*env, type, method) : nullptr;
   if (id == nullptr) {
     logMissingJavaMethod(method);
     return std::nullopt;
   }
   JavaValue result = call(*env, type, id, method.signature.back(), arguments);
-  if (!env->ExceptionCheck()) return result;
+  if (!hasException(*env)) return result;
   logException(*env, method);
   return std::nullopt;
 }
 
 std::string fromJava(JNIEnv& env, jstring text) {
-  if (env.ExceptionCheck()) return {};
+  if (hasException(env)) return {};
   const LocalFrame frame(env);
-  const jobject bytes =
+  jobject bytes =
       invoke(env, text, "getBytes", "(Ljava/lang/String;)[B", toJavaString(env, "UTF-8"));
   return fromJava(env, static_cast<jbyteArray>(bytes));
 }
@@ -181,7 +183,7 @@ std::string fromJava(JNIEnv& env, jbyteArray bytes) {
 
 jbyteArray toJavaBytes(JNIEnv& env, std::string_view bytes) {
   const auto length = static_cast<jsize>(bytes.size());
-  const jbyteArray array = env.NewByteArray(length);
+  jbyteArray array = env.NewByteArray(length);
   if (array != nullptr) {
     env.SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(bytes.data()));
   }

@@ -147,7 +147,7 @@ class Client {
     std::shared_ptr<Client> client = current.lock();
     if (!client) {
       current = client = std::make_shared<Client>();
-      startWorker([client](std::stop_token stop) { client->run(stop); });
+      startWorker([client](const std::stop_token& stop) { client->run(stop); });
     }
     return client;
   }
@@ -170,7 +170,7 @@ class Client {
  private:
   void wake() { curl_multi_wakeup(multi_.get()); }
 
-  void run(std::stop_token stop) {
+  void run(const std::stop_token& stop) {
     const std::stop_callback onStop(stop, [this] { wake(); });
     while (!stop.stop_requested()) {
       admitSubmitted();

@@ -70,7 +70,7 @@ bool isOnDomain(const std::string& url, std::string_view domain) {
 }
 
 std::string resolveUrl(const std::string& base, const std::string& link) {
-  const std::string tidy = withoutBlanks(link);
+  std::string tidy = withoutBlanks(link);
   if (hasScheme(tidy)) return tidy;
   if (tidy.empty() || tidy.starts_with('#')) return withoutFragment(base) + tidy;
   ParsedUrl parsed;

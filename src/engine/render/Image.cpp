@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
 Pixel Pixel::of(const Tint& tint) {
   const float alpha = std::clamp(tint.a, 0.0f, 1.0f) * 255;
   const auto channel = [alpha](float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * alpha));
   };
   return {channel(tint.r), channel(tint.g), channel(tint.b), channel(1)};
 }

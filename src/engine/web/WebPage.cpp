@@ -202,8 +202,8 @@ class LaidOutPage final : public WebPage, private litehtml::document_container {
     const auto drawLine = [&](int depth) {
       picture_.fill({area.x, area.y + static_cast<float>(depth), area.width, 1}, tintOf(color));
     };
-    if (decoration & litehtml::font_decoration_underline) drawLine(font->ascent() + 2);
-    if (decoration & litehtml::font_decoration_linethrough) drawLine(font->ascent() * 3 / 4);
+    if ((decoration & litehtml::font_decoration_underline) != 0) drawLine(font->ascent() + 2);
+    if ((decoration & litehtml::font_decoration_linethrough) != 0) drawLine(font->ascent() * 3 / 4);
   }
 
   void transform_text(std::string& text, litehtml::text_transform how) override {
@@ -251,9 +251,10 @@ class LaidOutPage final : public WebPage, private litehtml::document_container {
     if (count.x <= 0 || count.y <= 0) return;
     // So many tiles are tiny ones, which look much the same stretched.
     if (count.x * count.y > kMaxTiles) return picture_.stamp(tiled, picture);
-    for (float row = 0; row < count.y; ++row) {
-      for (float column = 0; column < count.x; ++column) {
-        const Vec2 origin = tiled.origin() + first.size().corner() * Vec2{column, row};
+    for (int row = 0; static_cast<float>(row) < count.y; ++row) {
+      for (int column = 0; static_cast<float>(column) < count.x; ++column) {
+        const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
+        const Vec2 origin = tiled.origin() + first.size().corner() * cell;
         picture_.stamp(Rect::at(origin, first.size()), picture);
       }
     }
