@@ -157,10 +157,11 @@ Vec2 Monkey::aim() {
   const Vec2 point = dice_.oneIn(3)
                          ? box.centre()
                          : Vec2{dice_.between(box.x, box.right()), dice_.between(box.y, box.top())};
-  const auto leadsOut = [point](const Sight& sight) {
-    return isWayOut(sight) && sight.box.contains(point);
+  const auto isSpared = [&](const Sight& sight) {
+    return sight.box.contains(point) &&
+           ((temper_.patient && isWayOut(sight)) || (temper_.shy && sight.type == "button"));
   };
-  return temper_.patient && std::ranges::any_of(sights, leadsOut) ? area.centre() : point;
+  return std::ranges::any_of(sights, isSpared) ? aim() : point;
 }
 
 void Monkey::land(int finger, Vec2 point) {

@@ -16,6 +16,8 @@ class Monkey {
   struct Temper {
     // Leaves the back key and the Home and Close buttons alone.
     bool patient = false;
+    // Leaves every button alone, which keeps it on a menu.
+    bool shy = false;
     // There are no pictures to play by.
     bool blind = false;
   };

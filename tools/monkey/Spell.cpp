@@ -79,7 +79,9 @@ class Keeper {
     const double end = app_->time() + seconds;
     if (!app_->open(spell_.screen)) fail("there is no screen ", spell_.screen);
 
-    Monkey monkey(*app_, dice_, {.patient = dice_.oneIn(2), .blind = spell_.withoutAssets});
+    Monkey monkey(
+        *app_, dice_,
+        {.patient = dice_.oneIn(2), .shy = dice_.oneIn(3), .blind = spell_.withoutAssets});
     // Or it would spend most of its time on the menus.
     const bool mayWander = dice_.oneIn(2);
     while (app_->time() < end && !App::hasEnded() && (mayWander || !hasLeft())) {
