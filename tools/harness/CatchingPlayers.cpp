@@ -35,6 +35,13 @@ std::optional<float> wayToNextEgg(Vec2 basket) {
   return std::nullopt;
 }
 
+// Near enough to swim under a net that is thrown now.
+bool isBadFishNear(Vec2 target) {
+  return std::ranges::any_of(findAll("laut/"), [target](const Sight& fish) {
+    return fish.tag != kWanted && (fish.box.centre() - target).length() < 250;
+  });
+}
+
 }  // namespace
 
 bool CatchingPlayer::passTutorial() {
@@ -90,7 +97,7 @@ void FishPlayer::takeTurn() {
   const auto secondsTo = [&](Vec2 point) { return 0.3f + (point - cannon).length() / 1500; };
   const float seconds = secondsTo(fish + velocity * secondsTo(fish));
   const Vec2 target = fish + velocity * seconds - Vec2{0, 20};
-  if (!isOnScreen(target)) return;
+  if (!isOnScreen(target) || isBadFishNear(target)) return;
   app_.tap(target);
   // A child throws no faster than this, and it is long enough to see what came of it.
   app_.wait(seconds + 0.1f);
