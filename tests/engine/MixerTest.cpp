@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/Limiter.h"
 #include "harness/App.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +53,23 @@ TEST_F(MixerTest, EffectsKeepToTheStreamLimitAndStopByTheirId) {
   mixer->unloadEffect(sound);
   EXPECT_NE(mixer->playEffect(sound, false, 1), kNoEffect);
   EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+TEST(Limiter, AMixThatIsTooLoudKeepsItsShapeAndAQuietOneItsLevel) {
+  Limiter limiter;
+  const auto heard = [&limiter](std::vector<std::int16_t> mixed) {
+    limiter.restore(mixed);
+    return mixed;
+  };
+  EXPECT_THAT(heard({1000, -5000}), ElementsAre(4000, -20000));
+
+  const auto about = [](int level) {
+    return testing::AllOf(testing::Gt(level - 10), testing::Lt(level + 10));
+  };
+  EXPECT_THAT(heard({-20000, 10000, 5000}), ElementsAre(about(-32000), about(16000), about(8000)));
+
+  constexpr int kOneSecond = 2 * 44100;
+  EXPECT_EQ(heard(std::vector<std::int16_t>(kOneSecond, 1000)).back(), 4000);
 }
 
 TEST_F(MixerTest, ABadFileGivesOneLineThatNamesIt) {

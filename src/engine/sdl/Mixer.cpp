@@ -8,6 +8,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SilentSpeaker.h"
 #include "engine/io/Files.h"
 #include "engine/sdl/SdlSubsystem.h"
@@ -23,7 +24,13 @@ constexpr int kAnyChannel = -1;
 int repeatsFor(bool loop) { return loop ? -1 : 0; }
 
 int levelFor(float share) {
-  return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+  return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME / Limiter::kHeadroom);
+}
+
+// Runs on the sound device's thread, on each finished piece of the mix.
+void limit(void* limiter, Uint8* bytes, int count) {
+  static_cast<Limiter*>(limiter)->restore(
+      {reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)});
 }
 
 class Mixer final : public Speaker {
@@ -31,13 +38,17 @@ class Mixer final : public Speaker {
   Mixer()
       : open_(audio_.isReady() && SDL_GetNumAudioDevices(SDL_FALSE) != 0 &&
               Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
-    if (open_) setMaxStreams(kDefaultStreams);
+    if (!open_) return;
+    setMaxStreams(kDefaultStreams);
+    setMusicVolume(1);
+    Mix_SetPostMix(limit, &limiter_);
   }
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer() override {
     if (!open_) return;
     end();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
   }
@@ -53,10 +64,11 @@ class Mixer final : public Speaker {
   void pauseMusic() override { Mix_PauseMusic(); }
   void resumeMusic() override { Mix_ResumeMusic(); }
   bool isMusicPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
-  float musicVolume() const override {
-    return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
+  float musicVolume() const override { return musicVolume_; }
+  void setMusicVolume(float volume) override {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    Mix_VolumeMusic(levelFor(volume));
   }
-  void setMusicVolume(float volume) override { Mix_VolumeMusic(levelFor(volume)); }
 
   EffectId playEffect(const std::string& path, bool loop, float gain) override {
     Mix_Chunk* chunk = load(path);
@@ -105,6 +117,8 @@ class Mixer final : public Speaker {
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   bool open_;
+  Limiter limiter_;
+  float musicVolume_ = 1;
   Handle<Mix_Music, Mix_FreeMusic> music_;
   std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> chunks_;
   std::vector<EffectId> effectOnChannel_;
