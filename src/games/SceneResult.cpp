@@ -35,6 +35,10 @@ constexpr std::array kGames{
     Game{"BermainMusik", kMelodyStart, std::nullopt},
 };
 
+// Every game's icon and title is there, in this order, and all but one are hidden.
+constexpr std::array kPictureOrder{CustomVar::MelodyGame, CustomVar::DragonflyGame,
+                                   CustomVar::FishGame, CustomVar::EggGame};
+
 // Left, right, and last the middle.
 constexpr auto kStarPlaces = std::to_array<Vec2>({{263, 492}, {367, 492}, {314, 492}});
 
@@ -63,6 +67,13 @@ int settleBestScore() {
   best = std::max(RuvoUserData::LoadIntData(key, best), CustomVar::score);
   RuvoUserData::SaveIntData(key, best);
   return best;
+}
+
+void addGamePictures(Node& screen, std::string_view kind, Vec2 place) {
+  for (const int id : kPictureOrder) {
+    addSprite(screen, concat("SceneResult/", kind, kGames[id - 1].picture, ".png"), place)
+        .setVisible(id == CustomVar::idGame);
+  }
 }
 
 Vec2 drawSparkleOffset() {
@@ -113,14 +124,14 @@ void SceneResult::init() {
 
   addSprite(*this, "BGNotifikasi.jpg", kScreenCentre);
   addSprite(*this, "SceneResult/PanelResult.png", kScreenCentre);
-  if (scored) addSprite(*this, "SceneResult/LabelNilai.png", {616, 451});
+  addSprite(*this, "SceneResult/LabelNilai.png", {616, 451}).setVisible(scored);
   addSprite(*this, "SceneResult/PanelIcon.png", {315, 381});
-  addSprite(*this, concat("SceneResult/IconGame", game.picture, ".png"), {314, 378});
-  addSprite(*this, concat("SceneResult/Teks", game.picture, ".png"), {315, 272});
+  addGamePictures(*this, "IconGame", {314, 378});
+  addGamePictures(*this, "Teks", {315, 272});
   addAwards();
   addTrophy(scored ? Vec2{878, 386} : Vec2{628, 436});
   starTotal_ = StarTotal::addTo(*this);
-  if (scored) addScores();
+  addScores(scored);
   addButtons();
 }
 
@@ -149,14 +160,18 @@ void SceneResult::addTrophy(Vec2 place) {
   trophy_->setScale(0);
 }
 
-void SceneResult::addScores() {
-  const auto addScore = [this](int score, Vec2 place) {
-    Label& label = addLabel(*this, "", "fonts/Dimbo.ttf", 40, {120, 52}, place);
+void SceneResult::addScores(bool scored) {
+  const auto addScore = [this, scored](Vec2 place) -> Label& {
+    Label& label = addLabel(*this, "9999", "fonts/Dimbo.ttf", 40, {120, 52}, place);
     label.setColor({150, 0, 10});
-    GlobalVar::setLabelWithValue(label, score, 4);
+    label.setVisible(scored);
+    return label;
   };
-  addScore(CustomVar::score, {728, 482});
-  addScore(settleBestScore(), {728, 420});
+  Label& last = addScore({728, 482});
+  Label& best = addScore({728, 420});
+  if (!scored) return;
+  GlobalVar::setLabelWithValue(last, CustomVar::score, 4);
+  GlobalVar::setLabelWithValue(best, settleBestScore(), 4);
 }
 
 void SceneResult::addButtons() {
@@ -174,26 +189,29 @@ void SceneResult::playOpening() {
 
 void SceneResult::afterOpening() {
   constexpr float kPopSeconds = 0.3f;
+  constexpr std::array kHits{&SceneResult::sHit1, &SceneResult::sHit2, &SceneResult::sHit3};
   Screen::afterOpening();
   trophy_->run(sequence(delay(2.5f), popUp(0.25f)));
   after(2.5f, [this] { sPujian(); });
   for (int award = 0; award < starCount_; ++award) {
     const float start = 1 + 0.4f * static_cast<float>(award);
     awards_[award].star->run(sequence(
-        delay(start), [this, award] { sHit(award); }, popUp(kPopSeconds)));
+        delay(start), [this, sound = kHits[award]] { (this->*sound)(); }, popUp(kPopSeconds)));
     if (award == starCount_ - 1) after(start + kPopSeconds, [this] { sApplause(); });
   }
 }
 
-void SceneResult::sHit(int award) {
+void SceneResult::hit(int award) {
   playSound(concat("sfx/starhit", award + 1));
   awards_[award].trail->setVisible(true);
 }
 
 void SceneResult::sApplause() {
   playSound("sfx/result/applause");
-  after(2, [] { RuvoAudio::playMainTheme(); });
+  after(2, sBGM);
 }
+
+void SceneResult::sBGM() { RuvoAudio::playMainTheme(); }
 
 void SceneResult::sPujian() {
   playSound(concat("sfx/result/", kPraises[randomInt(1, std::ssize(kPraises)) - 1]));

@@ -22,13 +22,18 @@ class SceneResult final : public Screen {
   void init() override;
   void addAwards();
   void addTrophy(Vec2 place);
-  void addScores();
+  void addScores(bool scored);
   void addButtons();
 
   void playOpening() override;
   void afterOpening() override;
-  void sHit(int award);
+  // A star pops in, with its own sound, and its trail begins to glow.
+  void hit(int award);
+  void sHit1() { hit(0); }
+  void sHit2() { hit(1); }
+  void sHit3() { hit(2); }
   void sApplause();
+  static void sBGM();
   // "Pujian" is praise.
   void sPujian();
   // "Bintang" is a star: one has reached the counter.

@@ -123,6 +123,22 @@ TEST_F(ResultTest, ReplayAndTheBackKeyOpenTheSameGameWithoutItsTitle) {
   }
 }
 
+TEST_F(ResultTest, WhatAGameHasNoUseForIsThereButHidden) {
+  finish(MelodyGame, 0);
+  std::vector<std::string> hidden;
+  for (const Sight& sight : lookAtScene()) {
+    if (sight.visible || sight.image.ends_with("ButtonReplay1.png")) continue;
+    if (sight.image.starts_with("SceneResult/") || sight.type == "label") {
+      hidden.push_back(sight.image + sight.text);
+    }
+  }
+  EXPECT_THAT(hidden,
+              ElementsAre(HasSubstr("LabelNilai"), HasSubstr("IconGameTangkapCapung"),
+                          HasSubstr("IconGameTangkapIkan"), HasSubstr("IconGameTangkapTelur"),
+                          HasSubstr("TeksTangkapCapung"), HasSubstr("TeksTangkapIkan"),
+                          HasSubstr("TeksTangkapTelur"), "9999", "9999"));
+}
+
 TEST_F(ResultTest, TheSixSparklesKeepApart) {
   for (int visit = 0; visit < 20; ++visit) {
     finish(MelodyGame, 0);
