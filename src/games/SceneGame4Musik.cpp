@@ -12,13 +12,17 @@ namespace {
 
 struct Bird {
   std::string_view name;
+  std::string_view silhouette;
   Vec2 place;
 };
 
 // Where two overlap, a tap goes to the earlier.
 constexpr std::array kBirds{
-    Bird{"kenari", {199, 391}}, Bird{"dara", {361, 210}},  Bird{"kakaktua", {686, 263}},
-    Bird{"hantu", {920, 281}},  Bird{"elang", {810, 472}},
+    Bird{"kenari", "UdaraKenariSiluet.png", {199, 391}},
+    Bird{"dara", "UdaraDaraSiluet.png", {361, 210}},
+    Bird{"kakaktua", "UdaraKakatuaSiluet.png", {686, 263}},
+    Bird{"hantu", "UdaraHantuSiluet.png", {920, 281}},
+    Bird{"elang", "UdaraElangSiluet.png", {810, 472}},
 };
 
 struct Level {
@@ -34,6 +38,7 @@ constexpr std::array kLevels{
 
 constexpr std::array kPraises{"bagus", "hebat", "pintar", "wow"};
 
+constexpr float kBirdScale = 0.4f;
 constexpr int kBirdOrder = 1;
 constexpr int kHintOrder = 99;
 
@@ -49,16 +54,30 @@ ScenePtr SceneGame4Musik::scene() {
 void SceneGame4Musik::build() {
   addSprite(*this, "SceneGame4Musik/BGGame4Musik.jpg", kScreenCentre);
   starPanel = &addSprite(*this, "SceneGame4Musik/PanelBintang.png", atRightEdge({872, 1117}));
-  for (const Level& level : kLevels) {
-    starSprites.push_back(
-        &addSprite(*this, "SceneGame4Musik/Bintang.png", atRightEdge(level.star), kBirdOrder));
-    starSprites.back()->setVisible(false);
+  static_assert(kLevels.size() == kBirds.size());
+  for (std::size_t i = 0; i < kBirds.size(); ++i) {
+    addStar(kLevels[i].star);
+    addBird(i);
   }
-  for (const Bird& bird : kBirds) {
-    birds.push_back(&addSkeleton(*this, concat("udara/", bird.name, "/skeleton"), 0.4f, bird.place,
-                                 kBirdOrder));
-    birds.back()->setAnimation(0, "Idle", true);
-  }
+}
+
+void SceneGame4Musik::addStar(Vec2 place) {
+  Sprite& star = addSprite(*this, "SceneGame4Musik/Bintang.png", atRightEdge(place), kBirdOrder);
+  star.setVisible(false);
+  starSprites.push_back(&star);
+}
+
+void SceneGame4Musik::addBird(std::size_t index) {
+  const auto& [name, silhouette, place] = kBirds[index];
+  Sprite& timer = addSprite(*this, silhouette, {}, kBirdOrder);
+  timer.setScale(kBirdScale);
+  timer.setVisible(false);
+  noteTimers.push_back(&timer);
+
+  Skeleton& bird =
+      addSkeleton(*this, concat("udara/", name, "/skeleton"), kBirdScale, place, kBirdOrder);
+  bird.setAnimation(0, "Idle", true);
+  birds.push_back(&bird);
 }
 
 void SceneGame4Musik::playOpening() {
@@ -76,10 +95,18 @@ void SceneGame4Musik::afterOpening() {
   mariBernyanyi();
 }
 
+// The scene runs on during the fade, and the birds must not sing over it.
+void SceneGame4Musik::playClosing() {
+  for (Sprite* timer : noteTimers) timer->stopAllActions();
+  MiniGame::playClosing();
+}
+
+int SceneGame4Musik::melodyLength() const { return kLevels[starCount].notes; }
+
 void SceneGame4Musik::mariBernyanyi() {
   melody.clear();
   notePos = 0;
-  while (std::ssize(melody) < kLevels[starCount].notes) {
+  while (std::ssize(melody) < melodyLength()) {
     const int bird = randomInt(0, std::ssize(kBirds) - 1);
     if (std::ranges::find(melody, bird) == melody.end()) melody.push_back(bird);
   }
@@ -94,7 +121,7 @@ void SceneGame4Musik::mariBernyanyi() {
 
 void SceneGame4Musik::bunyikanBurung() {
   frozen = true;
-  if (notePos == std::ssize(melody)) {
+  if (notePos == melodyLength()) {
     notePos = 0;
     listening = true;
     playSound("sfx/bersiap");
@@ -102,14 +129,14 @@ void SceneGame4Musik::bunyikanBurung() {
     return;
   }
 
-  sing(melody[notePos]);
+  sing(melody[notePos], sequence(delay(0.5f), [this] { bunyikanBurung(); }));
   if (tutorial) addBadge(melody[notePos]);
   ++notePos;
-  after(1.5f, [this] { bunyikanBurung(); });
 }
 
-void SceneGame4Musik::sing(int bird) {
+void SceneGame4Musik::sing(int bird, Action afterTheNote) {
   playSound(concat("sfx/hewan/", kBirds[bird].name));
+  noteTimers[bird]->run(sequence(jumpBy(1, {}, 50, 2), std::move(afterTheNote)));
   playOnceThenLoop(*birds[bird], concat("Klik", randomInt(1, 2)), "Idle");
 }
 
@@ -136,10 +163,9 @@ void SceneGame4Musik::touchBegan(Vec2 point) {
 void SceneGame4Musik::rightTap(int bird) {
   if (Node* badge = childByName(badgeName(notePos))) badge->removeFromParent();
   frozen = true;
-  sing(bird);
-  after(1, [this] { unfreeze(); });
+  sing(bird, [this] { unfreeze(); });
 
-  if (++notePos < std::ssize(melody)) return;
+  if (++notePos < melodyLength()) return;
   listening = false;
   after(1, [this] { berhasilHoreMariKitaLanjutkanKeTingkatSelanjutnya(); });
 }
@@ -150,8 +176,9 @@ void SceneGame4Musik::wrongTap() {
     pointAtBadge();
     return;
   }
+  frozen = true;
   listening = false;
-  for (Skeleton* bird : birds) bird->run(jumpBy(0.5f, {}, 50, 1));
+  for (Skeleton* bird : birds) bird->run(sequence(jumpBy(0.5f, {}, 50, 1), [this] { unfreeze(); }));
   after(2, [this] { mariBernyanyi(); });
 }
 

@@ -3,6 +3,7 @@
 // melody.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "games/MiniGame.h"
@@ -17,16 +18,21 @@ class SceneGame4Musik final : public MiniGame {
 
  private:
   void build() override;
+  void addStar(Vec2 place);
+  void addBird(std::size_t index);
   void playOpening() override;
   // "Narration".
   void narasi();
   void afterOpening() override;
+  void playClosing() override;
 
+  // Of the level being played.
+  int melodyLength() const;
   // "Let us sing": draws a new melody and has it sung.
   void mariBernyanyi();
   // "Sound the bird": sings the next note, or hands over to the child.
   void bunyikanBurung();
-  void sing(int bird);
+  void sing(int bird, Action afterTheNote);
   void addBadge(int bird);
 
   void touchBegan(Vec2 point) override;
@@ -40,6 +46,8 @@ class SceneGame4Musik final : public MiniGame {
   void playEnding();
 
   std::vector<Skeleton*> birds;
+  // One for each bird. They are never shown, and only keep the time of its notes.
+  std::vector<Sprite*> noteTimers;
   std::vector<Sprite*> starSprites;
   Sprite* starPanel = nullptr;
   // Indexes of `birds`, all different.
