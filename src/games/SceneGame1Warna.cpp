@@ -33,24 +33,6 @@ constexpr std::array kTypes{
     AnimalType{"Sapi", "sfx/hewan/sapi", {-63, 29}, Facing::Left},
 };
 
-struct Colour {
-  std::string_view button;
-  Vec2 place;
-  Rgb tint;
-  std::string_view sound;
-};
-
-constexpr std::array kColours{
-    Colour{"ButtonWarna1Merah1", {152, 665}, {255, 0, 0}, "sfx/warna_merah"},
-    Colour{"ButtonWarna2Jingga1", {272, 713}, {255, 127, 0}, "sfx/warna_jingga"},
-    Colour{"ButtonWarna3Kuning1", {392, 713}, {255, 255, 0}, "sfx/warna_kuning"},
-    Colour{"ButtonWarna4Hijau1", {512, 713}, {0, 255, 0}, "sfx/warna_hijau"},
-    Colour{"ButtonWarna5Biru1", {632, 713}, {30, 150, 180}, "sfx/warna_biru"},
-    Colour{"ButtonWarna6Nila1", {752, 713}, {255, 0, 255}, "sfx/warna_nila"},
-    Colour{"ButtonWarna7Ungu1", {872, 665}, {193, 88, 182}, "sfx/warna_ungu"},
-};
-
-constexpr Vec2 kSeatTop{512, 262};
 constexpr int kStageOrder = 2;
 constexpr int kHintOrder = 5;
 constexpr int kClothesTag = 1;
@@ -64,6 +46,16 @@ Action hopAlong(float seconds, Vec2 way, int hops) {
 
 }  // namespace
 
+const std::array<SceneGame1Warna::ColourButton, 7> SceneGame1Warna::kColourButtons{{
+    {"ButtonWarna1Merah1", {152, 665}, &SceneGame1Warna::ButtonWarna1MerahCallback},
+    {"ButtonWarna2Jingga1", {272, 713}, &SceneGame1Warna::ButtonWarna2JinggaCallback},
+    {"ButtonWarna3Kuning1", {392, 713}, &SceneGame1Warna::ButtonWarna3KuningCallback},
+    {"ButtonWarna4Hijau1", {512, 713}, &SceneGame1Warna::ButtonWarna4HijauCallback},
+    {"ButtonWarna5Biru1", {632, 713}, &SceneGame1Warna::ButtonWarna5BiruCallback},
+    {"ButtonWarna6Nila1", {752, 713}, &SceneGame1Warna::ButtonWarna6NilaCallback},
+    {"ButtonWarna7Ungu1", {872, 665}, &SceneGame1Warna::ButtonWarna7UnguCallback},
+}};
+
 ScenePtr SceneGame1Warna::scene() {
   return present(std::make_shared<SceneGame1Warna>(), {.name = "SceneGame1Warna"});
 }
@@ -76,9 +68,9 @@ void SceneGame1Warna::build() {
 }
 
 void SceneGame1Warna::addButtons(Menu& menu) {
-  for (const Colour& colour : kColours) {
-    addButton(menu, picture(colour.button), colour.place,
-              [this, &colour] { pressColour(colour.tint, colour.sound); });
+  for (const ColourButton& colour : kColourButtons) {
+    addButton(menu, picture(colour.image), colour.place,
+              [this, &colour] { (this->*colour.pressed)(); });
   }
 }
 
@@ -110,8 +102,8 @@ void SceneGame1Warna::narasi() {
 void SceneGame1Warna::addColourHint() {
   colourHintShown = true;
   std::vector<Action> visits;
-  visits.reserve(kColours.size());
-  for (const Colour& colour : kColours) {
+  visits.reserve(kColourButtons.size());
+  for (const ColourButton& colour : kColourButtons) {
     visits.push_back(
         sequence(place(colour.place - Vec2{0, 75}), fadeIn(0.3f), delay(0.4f), fadeOut(0.4f)));
   }
@@ -194,7 +186,7 @@ void SceneGame1Warna::masukTengah(Sprite& body) {
   body.stopAllActions();
   centreType = std::exchange(places_[body.tag() - WaitingLeft].type, kNoType);
   playSound("sfx/jump");
-  body.run(sequence(jumpTo(0.5f, kSeatTop, 75, 1), [this] { spawnHewan(); }));
+  body.run(sequence(jumpTo(0.5f, centrePos, 75, 1), [this] { spawnHewan(); }));
   body.setTag(Seated);
   pressCount = 0;
 }
@@ -205,8 +197,7 @@ void SceneGame1Warna::keluarArea(Sprite& seated, Sprite& next) {
   seated.run(sequence(
       spawn(scaleTo(0.5f, 0.85f), jumpBy(0.5f, {0, -100}, 75, 1)),
       [this, &next] { masukTengah(next); }, hopAlong(2, wayOut, 16), [this] { setTagLast(); }));
-  // At the top of its jump it passes behind the seat.
-  seated.run(sequence(delay(0.25f), [&seated] { seated.setZOrder(kStageOrder - 1); }));
+  seated.run(sequence(delay(0.25f), lowerOrder));
 }
 
 void SceneGame1Warna::setTagLast() {

@@ -106,7 +106,9 @@ void SceneGame5TangkapIkan::build() {
   addSprite(*this, "SceneGame5TangkapIkan/BGGame5.jpg", kScreenCentre);
   meriam = &addSprite(*this, "SceneGame5TangkapIkan/Meriam.png", {512, 230}, kCannonOrder);
   GlobalVar::setAnchor(*meriam, {0.5f, 0.35f});
-  addSprite(*this, "SceneGame5TangkapIkan/MeriamPoros.png", {512, 186}, kFrontOrder);
+  // The cannon's axle covers its pivot.
+  const auto meriamPoros = makeSprite("SceneGame5TangkapIkan/MeriamPoros.png");
+  addChild(meriamPoros, kFrontOrder).setPosition({512, 186});
   addPanels(kFrontOrder);
 }
 

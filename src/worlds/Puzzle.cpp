@@ -1,5 +1,6 @@
 #include "worlds/Puzzle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/CustomVar.h"
@@ -33,7 +34,7 @@ void Puzzle::init() {
   for (const Decoration& part : habitat.puzzleBackdrop) addSprite(*this, part.image, part.position);
   skeleton = &addAnimal(animal, habitat.puzzleSkeleton, 0);
   skeleton->setVisible(false);
-  silhouette = &addSprite(*this, animal.silhouetteImage, animal.puzzleCentre);
+  puzzleSprites.push_back(&addSprite(*this, animal.silhouetteImage, animal.puzzleCentre));
   addDots();
   dragLine = &addChild(std::make_shared<DrawNode>());
   addButtons();
@@ -41,11 +42,12 @@ void Puzzle::init() {
 
 // The numbers follow the outline, from a different point of it each time.
 void Puzzle::addDots() {
-  const int count = static_cast<int>(animal.outline.size());
-  const int start = randomInt(1, count) - 1;
-  for (int i = 0; i < count; ++i) {
-    const Vec2 point = animal.outline[(start + i) % count];
-    dots.push_back(&addSprite(*this, concat("Angka", i + 1, ".png"), point, kDotZ));
+  std::vector<Vec2> outlinePoints = animal.outline;
+  const int start = randomInt(1, static_cast<int>(outlinePoints.size()));
+  std::ranges::rotate(outlinePoints, outlinePoints.begin() + start - 1);
+  for (const Vec2 point : outlinePoints) {
+    const std::size_t number = puzzleSprites.size();
+    puzzleSprites.push_back(&addSprite(*this, concat("Angka", number, ".png"), point, kDotZ));
   }
 }
 
@@ -81,34 +83,34 @@ void Puzzle::afterOpening() {
 }
 
 void Puzzle::touchBegan(Vec2 point) {
-  if (reached == 0 && hitsNextDot(point)) reachNextDot();
+  if (nextDot == 1 && hitsNextDot(point)) reachNextDot();
 }
 
 void Puzzle::touchMoved(Vec2 point) {
-  if (frozen || reached == 0) return;
+  if (frozen || nextDot == 1) return;
   dragLine->clear();
   if (hitsNextDot(point)) {
     reachNextDot();
   } else {
-    dragLine->drawLine({dots[reached - 1]->position(), point, kLineWidth, kDragColor});
+    dragLine->drawLine({dot(nextDot - 1).position(), point, kLineWidth, kDragColor});
   }
 }
 
 void Puzzle::pulseNextDot() {
-  dots[reached]->run(repeatForever(sequence(scaleTo(0.75f, 0.85f), scaleTo(0.75f, 1.1f))));
+  dot(nextDot).run(repeatForever(sequence(scaleTo(0.75f, 0.85f), scaleTo(0.75f, 1.1f))));
 }
 
 void Puzzle::reachNextDot() {
-  Sprite& dot = *dots[reached];
-  dot.stopAllActions();
-  dot.setScale(1);
-  playSound(concat("sfx/angka/", reached + 1));
-  if (reached > 0) {
-    fixLine(*dots[reached - 1], dot);
+  Sprite& reached = dot(nextDot);
+  reached.stopAllActions();
+  reached.setScale(1);
+  playSound(concat("sfx/angka/", nextDot));
+  if (nextDot > 1) {
+    fixLine(dot(nextDot - 1), reached);
     playSound("sfx/pop");
   }
 
-  ++reached;
+  ++nextDot;
   if (isComplete()) {
     complete();
   } else {
@@ -125,10 +127,12 @@ void Puzzle::fixLine(const Sprite& from, const Sprite& to) {
 void Puzzle::complete() {
   freeze();
   playSound("sfx/cringMed");
-  fixLine(*dots.back(), *dots.front());
-  for (Sprite* dot : dots) dot->run(sequence(delay(0.14f), fadeOut(0.5f)));
+  fixLine(dot(nextDot - 1), dot(1));
+  for (std::size_t number = 1; number < nextDot; ++number) {
+    dot(number).run(sequence(delay(0.14f), fadeOut(0.5f)));
+  }
   after(0.25f, [this] { clearLine(); });
-  silhouette->run(blink(kBlinkSeconds, 4));
+  silhouette().run(blink(kBlinkSeconds, 4));
   // On the layer, so that leaving now does not solve the puzzle behind the fade.
   after(kBlinkSeconds, [this] { showHewan(); });
 }
@@ -141,8 +145,8 @@ void Puzzle::showHewan() {
   buttonClose->setVisible(false);
   buttonHome->setVisible(false);
   CustomVar::hewanDone.at(animalIndex) = 1;
-  silhouette->stopAllActions();
-  silhouette->setVisible(false);
+  silhouette().stopAllActions();
+  silhouette().setVisible(false);
   playIdle(*skeleton, animal);
   skeleton->setVisible(true);
   sNamaHewan();

@@ -33,8 +33,10 @@ class Puzzle : public HabitatScreen {
 
   void touchBegan(Vec2 point) override;
   void touchMoved(Vec2 point) override;
-  bool isComplete() const { return reached == dots.size(); }
-  bool hitsNextDot(Vec2 point) const { return dots[reached]->boundingBox().contains(point); }
+  Sprite& silhouette() const { return *puzzleSprites.front(); }
+  Sprite& dot(std::size_t number) const { return *puzzleSprites[number]; }
+  bool isComplete() const { return nextDot == puzzleSprites.size(); }
+  bool hitsNextDot(Vec2 point) const { return dot(nextDot).boundingBox().contains(point); }
   void pulseNextDot();
   void reachNextDot();
   void fixLine(const Sprite& from, const Sprite& to);
@@ -54,11 +56,10 @@ class Puzzle : public HabitatScreen {
   const std::size_t animalIndex;
   const Animal& animal;
   Skeleton* skeleton = nullptr;
-  Sprite* silhouette = nullptr;
-  // In the order of their numbers.
-  std::vector<Sprite*> dots;
-  // How many of them the child has reached.
-  std::size_t reached = 0;
+  // The silhouette and then the dots, so that a dot's index is its number.
+  std::vector<Sprite*> puzzleSprites;
+  // The number of the dot to be reached next.
+  std::size_t nextDot = 1;
   // From the last dot reached to the finger.
   DrawNode* dragLine = nullptr;
   std::vector<DrawNode*> fixedLines;
