@@ -121,7 +121,7 @@ void HenHouse::catchEggs() {
   }
 }
 
-Vec2 HenHouse::placeInBasket() { return {static_cast<float>(randomInt(-50, 50)), 30}; }
+Vec2 HenHouse::placeInBasket() { return {randomPoints(-50, 50), 30}; }
 
 void HenHouse::playPlusSound() {
   playSound("sfx/pop");

@@ -12,10 +12,8 @@ void MiniGame::init() {
   build();
 
   Menu& menu = addMenu(*this);
-  home_ =
-      &addButton(menu, "ButtonHome1.png", atLeftEdge({57, 712}), [this] { ButtonHomeCallback(); });
-  home_->setOpacity(0);
-  home_->run(sequence(delay(frame_.homeDelay), fadeIn(2)));
+  home_ = &addHomeButton(menu, [this] { ButtonHomeCallback(); });
+  fadeInAfter(*home_, frame_.homeDelay);
   addButtons(menu);
 }
 

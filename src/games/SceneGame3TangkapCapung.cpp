@@ -92,9 +92,9 @@ Skeleton& SceneGame3TangkapCapung::addInsect(Insect kind, Vec2 position) {
 void SceneGame3TangkapCapung::spawnHewan() {
   const auto kind = static_cast<Insect>(randomInt(Dragonfly, Butterfly));
   const bool fliesLeft = randomInt(1, 2) == 1;
-  const auto height = static_cast<float>(randomInt(150, 560));
-  const auto drift = static_cast<float>(randomInt(-150, 150));
-  const auto rise = static_cast<float>(randomInt(-20, 20));
+  const float height = randomPoints(150, 560);
+  const float drift = randomPoints(-150, 150);
+  const float rise = randomPoints(-20, 20);
 
   Skeleton& insect = addInsect(kind, {fliesLeft ? kRightStart : kLeftStart, height});
   if (fliesLeft) {

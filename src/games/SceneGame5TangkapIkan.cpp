@@ -156,8 +156,8 @@ void SceneGame5TangkapIkan::playMinusSound() { playSound(concat("sfx/oo", random
 void SceneGame5TangkapIkan::spawnIkan() {
   const SeaKind& kind = drawKind();
   const bool swimsRight = randomInt(1, 2) == 1;
-  const auto height = static_cast<float>(randomInt(350, 500));
-  const auto drift = static_cast<float>(randomInt(-100, 100));
+  const float height = randomPoints(350, 500);
+  const float drift = randomPoints(-100, 100);
 
   Skeleton& animal = addAnimal(*this, kind, {swimsRight ? kLeftStart : kRightStart, height});
   if (kind.faces == (swimsRight ? Facing::Left : Facing::Right)) {
@@ -243,8 +243,8 @@ void SceneGame5TangkapIkan::catchAnimal(Skeleton& animal, Sprite& net) {
 // The tutorial
 
 void SceneGame5TangkapIkan::teachCatching() {
-  const auto height = static_cast<float>(randomInt(450, 500));
-  const auto rise = static_cast<float>(randomInt(0, 100));
+  const float height = randomPoints(450, 500);
+  const float rise = randomPoints(0, 100);
 
   frozen = true;
   Skeleton& squid = addAnimal(*this, kSquid, {kLeftStart, height});

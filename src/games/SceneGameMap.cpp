@@ -74,8 +74,8 @@ void SceneGameMap::init() {
   kenarier();
 
   Menu& menu = addMenu(*this);
-  addButton(menu, "ButtonHome1.png", atLeftEdge({57, 712}), [this] { ButtonHomeCallback(); });
-  addButton(menu, "ButtonClose1.png", atRightEdge({967, 712}), [this] { ButtonCloseCallback(); });
+  addHomeButton(menu, [this] { ButtonHomeCallback(); });
+  addCloseButton(menu, [this] { ButtonCloseCallback(); });
 }
 
 // The ferry comes from either side of the open sea and puts in behind the fish button.
@@ -139,10 +139,8 @@ void SceneGameMap::notSpawn() {
   Sprite& note = addSprite(*this, concat("SceneGameMap/not", randomInt(1, 5), ".png"),
                            kMusicButtonPlace, kNoteOrder);
   note.setScale(1.2f);
-  note.run(sequence(moveBy(4, {0, static_cast<float>(randomInt(150, 200))}), removeSelf()));
-  std::vector<Action> sways;
-  while (sways.size() < 4) sways.push_back(moveBy(1, {static_cast<float>(randomInt(-50, 50)), 0}));
-  note.run(sequence(std::move(sways)));
+  note.run(sequence(moveBy(4, {0, randomPoints(150, 200)}), removeSelf()));
+  note.run(wander(4, 50));
   note.run(sequence(delay(2.5f), fadeOut(1.5f)));
 }
 

@@ -76,9 +76,7 @@ void addGamePictures(Node& screen, std::string_view kind, Vec2 place) {
   }
 }
 
-Vec2 drawSparkleOffset() {
-  return {static_cast<float>(randomInt(-115, 115)), static_cast<float>(randomInt(-80, 80))};
-}
+Vec2 drawSparkleOffset() { return {randomPoints(-115, 115), randomPoints(-80, 80)}; }
 
 void twinkle(Sprite& sparkle) {
   const float seconds = 0.45f + 0.45f * randomUnit();

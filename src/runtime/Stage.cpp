@@ -58,6 +58,14 @@ Button& addButton(Menu& menu, std::string_view frame, Vec2 position, Callback ca
                position, 0);
 }
 
+Button& addHomeButton(Menu& menu, Callback callback) {
+  return addButton(menu, "ButtonHome1.png", atLeftEdge({57, 712}), std::move(callback));
+}
+
+Button& addCloseButton(Menu& menu, Callback callback) {
+  return addButton(menu, "ButtonClose1.png", atRightEdge({967, 712}), std::move(callback));
+}
+
 Label& addLabel(Node& parent, std::string_view text, std::string_view font, float size, Size box,
                 Vec2 position, int zOrder) {
   return addAt(parent,
@@ -85,13 +93,26 @@ Action loopFrames(const std::vector<std::string>& names) {
   return repeatForever(animate(std::move(pictures), 0.2f));
 }
 
+void fadeInAfter(Node& node, float seconds) {
+  node.setOpacity(0);
+  node.run(sequence(delay(seconds), fadeIn(2)));
+}
+
+float randomPoints(int low, int high) { return static_cast<float>(randomInt(low, high)); }
+
+Action wander(int seconds, int reach) {
+  std::vector<Action> steps;
+  while (std::ssize(steps) < seconds) steps.push_back(moveBy(1, {randomPoints(-reach, reach), 0}));
+  return sequence(std::move(steps));
+}
+
 void dropLeaf(Node& screen) {
-  const auto height = static_cast<float>(800 + randomInt(0, 300));
-  const auto x = static_cast<float>(randomInt(0, 1024));
+  const float height = 800 + randomPoints(0, 300);
+  const float x = randomPoints(0, 1024);
   Sprite& leaf = addSprite(screen, "PartikelDaun.png", {x, height});
   leaf.run(sequence(moveBy(6 + 2 * randomUnit(), {0, -height}), removeSelf()));
   leaf.run(repeat(moveBy(1, {30, 0}), 5));
-  leaf.run(rotateBy(6, static_cast<float>(randomInt(0, 720))));
+  leaf.run(rotateBy(6, randomPoints(0, 720)));
 }
 
 StarTotal StarTotal::addTo(Node& screen) {

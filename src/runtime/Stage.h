@@ -34,6 +34,10 @@ ColorLayer& addWash(Node& screen, Rgb color, std::uint8_t opacity = kOpaque);
 Menu& addMenu(Node& parent, int zOrder = 1);
 Button& addButton(Menu& menu, std::string_view frame, Vec2 position, Callback callback);
 
+// In the top left and the top right corner.
+Button& addHomeButton(Menu& menu, Callback callback);
+Button& addCloseButton(Menu& menu, Callback callback);
+
 // Text centred in a box; a side of 0 follows the text.
 Label& addLabel(Node& parent, std::string_view text, std::string_view font, float size, Size box,
                 Vec2 position, int zOrder = 0);
@@ -46,6 +50,14 @@ void playOnceThenLoop(Skeleton& skeleton, std::string_view reaction, std::string
 
 // For sprites: flips through the frames for ever, 0.2 s each.
 Action loopFrames(const std::vector<std::string>& names);
+
+// Makes the node transparent, and fades it in over two seconds after a wait.
+void fadeInAfter(Node& node, float seconds);
+
+// A whole number of points, both bounds included.
+float randomPoints(int low, int high);
+// Every second, a new random way to the left or right of at most `reach` points.
+Action wander(int seconds, int reach);
 
 // Lets one leaf fall over the design area. Screens do so every kLeafInterval seconds.
 void dropLeaf(Node& screen);

@@ -48,8 +48,6 @@ struct RisingPuff {
 constexpr auto kRisingPuffs =
     std::to_array<RisingPuff>({{60, 2.5f}, {200, 2.5f}, {380, 2.5f}, {540, 2.0f}});
 
-float randomPoints(int low, int high) { return static_cast<float>(randomInt(low, high)); }
-
 void playTwiceThenLoop(Skeleton& animal, std::string_view first, std::string_view second,
                        std::string_view idle) {
   animal.clearTracks();

@@ -8,8 +8,6 @@ namespace kobumi {
 
 class HabitatScreen : public Screen {
  protected:
-  static constexpr Vec2 kHomePlace{57, 712};
-
   explicit HabitatScreen(const Habitat& content) : habitat(content) {}
 
   // With its shadow, if it has one, and playing nothing yet.

@@ -53,10 +53,8 @@ void Puzzle::addDots() {
 
 void Puzzle::addButtons() {
   Menu& menu = addMenu(*this);
-  buttonHome =
-      &addButton(menu, "ButtonHome1.png", atLeftEdge(kHomePlace), [this] { ButtonHomeCallback(); });
-  buttonClose = &addButton(menu, "ButtonClose1.png", atRightEdge({967, 712}),
-                           [this] { ButtonCloseCallback(); });
+  buttonHome = &addHomeButton(menu, [this] { ButtonHomeCallback(); });
+  buttonClose = &addCloseButton(menu, [this] { ButtonCloseCallback(); });
 }
 
 void Puzzle::playOpening() {

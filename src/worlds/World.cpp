@@ -21,8 +21,6 @@ constexpr int kSwayTag = 1;
 
 Vec2 pagesAway(int pages) { return {kPageWidth * static_cast<float>(pages), 0}; }
 
-float randomPoints(int low, int high) { return static_cast<float>(randomInt(low, high)); }
-
 Action sway(float degrees) {
   return repeatForever(
       sequence(rotateTo(5, degrees), rotateTo(5, 0), rotateTo(5, -degrees), rotateTo(5, 0)));
@@ -93,14 +91,12 @@ void World::copyDecorations() {
 
 void World::addButtons() {
   Menu& menu = addMenu(*this);
-  buttonHome =
-      &addButton(menu, "ButtonHome1.png", atLeftEdge(kHomePlace), [this] { ButtonHomeCallback(); });
+  buttonHome = &addHomeButton(menu, [this] { ButtonHomeCallback(); });
   buttonNext = &addButton(menu, "ButtonNext1.png", atRightEdge({969, 384}),
                           [this] { ButtonNextCallback(); });
   buttonPrev =
       &addButton(menu, "ButtonPrev1.png", atLeftEdge({55, 384}), [this] { ButtonPrevCallback(); });
-  buttonHome->setOpacity(0);
-  buttonHome->run(sequence(delay(1.5f), fadeIn(2)));
+  fadeInAfter(*buttonHome, 1.5f);
 }
 
 void World::restorePage() {
@@ -148,12 +144,7 @@ void World::gelembungs() {
       addSprite(*this, "Gelembung.png", {randomPoints(0, 1024), -100 - depth}, kBubbleZ);
   bubble.setScale(0.75f);
   bubble.run(sequence(moveBy(6 + 2 * randomUnit(), {0, 1000 + depth}), removeSelf()));
-
-  constexpr int kWobbles = 5;
-  std::vector<Action> wobble;
-  wobble.reserve(kWobbles);
-  for (int i = 0; i < kWobbles; ++i) wobble.push_back(moveBy(1, {randomPoints(-30, 30), 0}));
-  bubble.run(sequence(std::move(wobble)));
+  bubble.run(wander(5, 30));
 }
 
 void World::touchBegan(Vec2 point) {
