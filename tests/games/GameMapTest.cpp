@@ -68,6 +68,14 @@ TEST_F(GameMapTest, HomeLeadsToTheMenuAndCloseAndBackToTheChooser) {
   EXPECT_THAT(events(Event::Kind::StopMusic), IsEmpty());
 }
 
+TEST_F(GameMapTest, ANearMissUnderHomeOpensNoGame) {
+  launchInto("SceneGameMap");
+  const Rect home = see("ButtonHome").box;
+  app->tap({home.centre().x, home.y - 25});
+  app->wait(0.4);
+  EXPECT_EQ(App::screen(), "SceneGameMap");
+}
+
 TEST_F(GameMapTest, TheCanaryVisitsEveryPerchBeakFirstAndNotesDoNotPileUp) {
   launchInto("SceneGameMap");
   std::set<std::pair<long, long>> perches;
