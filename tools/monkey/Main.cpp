@@ -70,7 +70,7 @@ std::string optionsOf(const Spell& spell) {
 int playAndReport(const Spell& spell, const std::string& dataDir) {
   try {
     const std::string outcome = play(spell, dataDir);
-    std::cout << optionsOf(spell) << ": " << outcome << std::endl;
+    std::cout << optionsOf(spell) << ": " << outcome << '\n' << std::flush;
     return 0;
   } catch (const std::exception& fault) {
     std::cerr << fault.what() << '\n';

@@ -52,7 +52,8 @@ void Monkey::takeTurn() {
   });
   int roll = dice_.roll(1, 100);
   for (const Habit& habit : kHabits) {
-    if ((roll -= habit.percent) <= 0) return (this->*habit.act)();
+    roll -= habit.percent;
+    if (roll <= 0) return (this->*habit.act)();
   }
 }
 
@@ -83,7 +84,7 @@ void Monkey::drag() {
   if (!fingers_[finger]) land(finger, aim());
   const Vec2 target = aim();
   for (int moves = dice_.roll(1, 40); moves > 0; --moves) {
-    const Vec2 from = *fingers_[finger];
+    const Vec2 from = fingers_[finger].value_or(target);
     slide(finger, from + (target - from) / static_cast<float>(moves));
     perhapsStep();
   }

@@ -40,7 +40,7 @@ class Monkey {
   void playProperly();
 
   engine::Vec2 aim();
-  int anyFinger() { return dice_.roll(0, std::ssize(fingers_) - 1); }
+  int anyFinger() { return dice_.roll(0, static_cast<int>(fingers_.size()) - 1); }
   void land(int finger, engine::Vec2 point);
   void slide(int finger, engine::Vec2 point);
   void lift(int finger);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -65,7 +66,7 @@ class Keeper {
   void launch() {
     ::alarm(kHangSeconds);
     app_.reset();
-    app_.emplace(options_);
+    app_ = std::make_unique<App>(options_);
     app_->skipSplash(spell_.withoutAssets ? options_.dataDir + "/Resources/" : builtTree());
   }
 
@@ -144,7 +145,7 @@ class Keeper {
   const Spell& spell_;
   Dice dice_;
   Options options_;
-  std::optional<App> app_;
+  std::unique_ptr<App> app_;
   DrawList drawList_;
   int mostNodes_ = 0;
 };
