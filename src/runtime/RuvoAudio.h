@@ -21,7 +21,7 @@ class RuvoAudio {
   // Restores the values at load.
   static void reset();
 
-  // Effects. What plays nothing gives kNoEffect.
+  // Effects. A name without a file gives kNoEffect.
   static EffectId playEffect(std::string_view name, float gain, bool loop, bool raw);
   static EffectId playEffect(std::string_view name, bool loop, bool raw);
   static EffectId playEffectLoop(std::string_view name, bool raw);

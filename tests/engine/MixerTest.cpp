@@ -1,5 +1,7 @@
 #include "engine/sdl/Mixer.h"
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 
 #include "engine/audio/Limiter.h"
@@ -40,18 +42,28 @@ TEST_F(MixerTest, MusicPausesResumesAndStopsWithOrWithoutADevice) {
 
 TEST_F(MixerTest, EffectsKeepToTheStreamLimitAndStopByTheirId) {
   const auto mixer = openWith("dummy");
-  mixer->setMaxStreams(2);
+  // Setting the limit waits for the commands before it.
+  const auto playing = [&mixer] {
+    mixer->setMaxStreams(2);
+    return Mix_Playing(-1);
+  };
+  EXPECT_EQ(playing(), 0);
   const EffectId first = mixer->playEffect(sound, true, 1);
-  EXPECT_NE(mixer->playEffect(sound, true, 1), first);
-  EXPECT_EQ(mixer->playEffect(sound, true, 1), kNoEffect);
+  mixer->playEffect(sound, true, 1);
+  const EffectId oneTooMany = mixer->playEffect(sound, true, 1);
+  mixer->stopEffect(oneTooMany);
+  EXPECT_EQ(playing(), 2);
 
   mixer->stopEffect(first);
-  EXPECT_NE(mixer->playEffect(sound, true, 1), kNoEffect);
+  EXPECT_EQ(playing(), 1);
+  mixer->playEffect(sound, true, 1);
   mixer->stopEffect(first);
-  EXPECT_EQ(mixer->playEffect(sound, true, 1), kNoEffect) << "an old id stopped a newer effect";
+  EXPECT_EQ(playing(), 2) << "an old id stopped a newer effect";
 
   mixer->unloadEffect(sound);
-  EXPECT_NE(mixer->playEffect(sound, false, 1), kNoEffect);
+  EXPECT_EQ(playing(), 0);
+  mixer->stopEffect(mixer->playEffect(sound, true, 1));
+  EXPECT_EQ(playing(), 0) << "an effect that was stopped while being decoded";
   EXPECT_THAT(takeLog(), IsEmpty());
 }
 
@@ -75,8 +87,9 @@ TEST(Limiter, AMixThatIsTooLoudKeepsItsShapeAndAQuietOneItsLevel) {
 TEST_F(MixerTest, ABadFileGivesOneLineThatNamesIt) {
   const auto mixer = openWith("dummy");
   files().write("junk.ogg", "OggS and then nothing of use");
-  EXPECT_EQ(mixer->playEffect("junk.ogg", false, 1), kNoEffect);
-  EXPECT_EQ(mixer->playEffect("junk.ogg", false, 1), kNoEffect);
+  mixer->playEffect("junk.ogg", false, 1);
+  mixer->playEffect("junk.ogg", false, 1);
+  mixer->setMaxStreams(2);
   mixer->playMusic("gone.ogg", true);
   EXPECT_FALSE(mixer->isMusicPlaying());
   EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("junk.ogg"), HasSubstr("gone.ogg")));

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/render/PlainPng.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -19,6 +20,8 @@ using testing::HasSubstr;
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Size kFrame{1024, 768};
+const std::string kBuiltSheet =
+    kobumi::harness::builtPath("app-assets/splash/tpack/hd_SceneSplash.png");
 
 // A 40 x 20 picture of which only the top left 20 x 10 was kept.
 constexpr std::string_view kFrameList = R"(<plist><dict><key>frames</key><dict>
@@ -190,6 +193,42 @@ TEST_F(WindowTest, AFadeGoesThroughBlack) {
   for (const Rgb expected : {Rgb{127, 0, 0}, kBlack, Rgb{0, 0, 127}, kBlue}) {
     wait(0.25);
     EXPECT_THAT(colorAt(5, 5), LooksLike(expected));
+  }
+}
+
+TEST_F(WindowTest, ASheetLooksTheSameByEitherDecoderAtEverySize) {
+  const std::string bytes = files().read(kBuiltSheet).value();
+  ASSERT_TRUE(decodePlainPng(bytes, [](const Band&) {}));
+  const FramePtr banded = SpriteFrame::fromFile(kBuiltSheet);
+  const auto whole = std::make_shared<Texture>(
+      banded->texels.size(), [&bytes] { return Image::decode(bytes); }, Texture::kLevels);
+
+  Sprite& sprite = add<Sprite>();
+  sprite.setPosition(kFrame.centre());
+  const auto look = [&](const FramePtr& frame) {
+    sprite.setFrame(frame);
+    const Image image = window.capture();
+    return std::vector(image.data(), &image.at(1023, 767));
+  };
+  for (const float scale : {0.2f, 0.4f, 1.0f}) {
+    sprite.setScale(scale);
+    EXPECT_TRUE(look(banded) == look(SpriteFrame::of("", whole, banded->texels))) << scale;
+    EXPECT_TRUE(look(banded) != look(nullptr)) << scale;
+  }
+}
+
+TEST_F(WindowTest, ASheetThatIsDamagedPastItsHeaderIsLoggedOnceAndNotDrawn) {
+  std::string flipped = files().read(kBuiltSheet).value();
+  flipped[flipped.size() / 2] ^= 1;
+  files().write("flipped.png", flipped);
+  files().write("cut.png", flipped.substr(0, flipped.size() / 3));
+  for (const std::string name : {"flipped.png", "cut.png"}) {
+    Sprite& sprite = add<Sprite>(SpriteFrame::of("", textures().loadLazily(name), {0, 0, 99, 99}));
+    for (const float scale : {0.3f, 1.0f}) {
+      sprite.setScale(scale);
+      EXPECT_THAT(colorAt(5, 5), LooksLike(kBlack));
+    }
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(name)));
   }
 }
 

@@ -24,6 +24,7 @@ class Speaker {
   virtual float musicVolume() const = 0;
   virtual void setMusicVolume(float volume) = 0;
 
+  // Does not wait for the decoding, so an effect that cannot be played may have an id too.
   virtual EffectId playEffect(const std::string& path, bool loop, float gain) = 0;
   virtual void preloadEffect(const std::string& path) = 0;
   virtual void unloadEffect(const std::string& path) = 0;

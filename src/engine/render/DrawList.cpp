@@ -39,15 +39,18 @@ void DrawList::add(const Corners& corners, const Texture& texture, const Rect& t
   const Size whole = texture.pixelSize();
   const Transform toUv = Transform::of({}, 0, {1 / whole.width, 1 / whole.height});
   const Rect upsideDown{texels.x, texels.top(), texels.width, -texels.height};
-  append(&texture, levelFor(texture, texelsPerPixel), corners, {color, color, color, color},
-         toUv(upsideDown.corners()));
+  // Filtering is much of what a pixel costs in software, but only a large picture is worth a batch.
+  constexpr float kLargeArea = 200 * 200;
+  const bool unfiltered = area > kLargeArea && liesOnPixels(corners, texels);
+  append({&texture, levelFor(texture, texelsPerPixel), unfiltered}, corners,
+         {color, color, color, color}, toUv(upsideDown.corners()));
 }
 
 void DrawList::add(const Corners& corners, const std::array<Tint, 4>& tints) {
   std::array<Pixel, 4> colors;
   std::ranges::transform(tints, colors.begin(), Pixel::of);
   if (colors != std::array<Pixel, 4>{} && isOnScreen(corners)) {
-    append(nullptr, 0, corners, colors, {});
+    append({}, corners, colors, {});
   }
 }
 
@@ -60,10 +63,18 @@ bool DrawList::isOnScreen(const Corners& corners) const {
   return Rect::around(corners).intersects(Rect::at({}, visible_));
 }
 
-void DrawList::append(const Texture* texture, int level, const Corners& corners,
+bool DrawList::liesOnPixels(const Corners& corners, const Rect& texels) const {
+  constexpr float kTolerance = 0.01f;
+  const Corners exact = Rect::at(snap(corners[0]) * pixelsPerPoint_, texels.size()).corners();
+  return std::ranges::equal(corners, exact, [this](Vec2 corner, Vec2 pixel) {
+    return (corner * pixelsPerPoint_ - pixel).length() < kTolerance;
+  });
+}
+
+void DrawList::append(const Paint& paint, const Corners& corners,
                       const std::array<Pixel, 4>& colors, const Corners& uvs) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().level != level) {
-    batches_.push_back({texture, level, static_cast<int>(vertices_.size() / 4), 0});
+  if (batches_.empty() || batches_.back() != paint) {
+    batches_.push_back({paint, static_cast<int>(vertices_.size() / 4), 0});
   }
   ++batches_.back().quads;
   for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -25,10 +25,18 @@ class DrawList {
     Vec2 uv;
   };
 
-  struct Batch {
+  // What the quads of a batch have in common.
+  struct Paint {
     // Null for plain colour.
     const Texture* texture = nullptr;
     int level = 0;
+    // Every texel lies right on a pixel, so filtering would change nothing.
+    bool unfiltered = false;
+
+    bool operator==(const Paint&) const = default;
+  };
+
+  struct Batch : Paint {
     int firstQuad = 0;
     int quads = 0;
   };
@@ -51,8 +59,9 @@ class DrawList {
 
  private:
   bool isOnScreen(const Corners& corners) const;
-  void append(const Texture* texture, int level, const Corners& corners,
-              const std::array<Pixel, 4>& colors, const Corners& uvs);
+  bool liesOnPixels(const Corners& corners, const Rect& texels) const;
+  void append(const Paint& paint, const Corners& corners, const std::array<Pixel, 4>& colors,
+              const Corners& uvs);
 
   Size visible_;
   Vec2 pixelsPerPoint_{1, 1};

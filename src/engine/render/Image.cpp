@@ -3,24 +3,42 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 std::uint8_t times(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
-// Averages all four channels at once, two in each half of a word.
-Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
-  constexpr std::uint32_t kEveryOther = 0x00ff00ff;
-  constexpr std::uint32_t kRounding = 0x00020002;
-  std::uint32_t even = kRounding;
-  std::uint32_t odd = kRounding;
-  for (const Pixel pixel : {a, b, c, d}) {
-    const auto word = std::bit_cast<std::uint32_t>(pixel);
-    even += word & kEveryOther;
-    odd += (word >> 8) & kEveryOther;
-  }
-  return std::bit_cast<Pixel>(((even >> 2) & kEveryOther) | (((odd >> 2) & kEveryOther) << 8));
+// Pixels as words, with two channels worked on at once: loops over these the compiler turns into
+// vector instructions.
+using Word = std::uint32_t;
+constexpr Word kEveryOther = 0x00ff00ff;
+static_assert(std::endian::native == std::endian::little, "alpha is a word's top byte");
+
+Word wordAt(const void* pixels, int x) {
+  Word word = 0;
+  std::memcpy(&word, static_cast<const char*>(pixels) + sizeof(Word) * x, sizeof(Word));
+  return word;
+}
+
+void store(Word word, Pixel* pixel) { std::memcpy(static_cast<void*>(pixel), &word, sizeof(Word)); }
+
+Word premultiplied(Word word) {
+  const Word alpha = word >> 24;
+  const auto shade = [alpha](Word pair) {
+    const Word product = (pair & kEveryOther) * alpha + 0x00800080;
+    return ((product + ((product >> 8) & kEveryOther)) >> 8) & kEveryOther;
+  };
+  return shade(word) | shade((word | 0xff000000) >> 8) << 8;
+}
+
+Word average(Word a, Word b, Word c, Word d) {
+  const auto mean = [&](int shift) {
+    const auto pair = [shift](Word word) { return (word >> shift) & kEveryOther; };
+    return ((pair(a) + pair(b) + pair(c) + pair(d) + 0x00020002) >> 2) & kEveryOther;
+  };
+  return mean(0) | mean(8) << 8;
 }
 
 }  // namespace
@@ -35,6 +53,11 @@ Pixel Pixel::of(const Tint& tint) {
 
 Image::Image(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+void Image::setRow(int y, const std::uint8_t* bytes) {
+  Pixel* row = &at(0, y);
+  for (int x = 0, width = width_; x < width; ++x) store(premultiplied(wordAt(bytes, x)), row + x);
+}
 
 void Image::paint(const Image& other, int left, int top, const Tint& tint) {
   const Pixel shade = Pixel::of(tint);
@@ -55,11 +78,13 @@ Image Image::halved() const {
   for (int y = 0; y < half.height_; ++y) {
     const Pixel* upper = &at(0, 2 * y);
     const Pixel* lower = &at(0, std::min(2 * y + 1, height_ - 1));
-    for (int x = 0; x < half.width_; ++x) {
-      const int left = 2 * x;
-      const int right = std::min(left + 1, width_ - 1);
-      half.at(x, y) = average(upper[left], upper[right], lower[left], lower[right]);
-    }
+    Pixel* row = &half.at(0, y);
+    const auto merge = [=](int left, int right) {
+      return average(wordAt(upper, left), wordAt(upper, right), wordAt(lower, left),
+                     wordAt(lower, right));
+    };
+    for (int x = 0, pairs = width_ / 2; x < pairs; ++x) store(merge(2 * x, 2 * x + 1), row + x);
+    if (width_ % 2 != 0) store(merge(width_ - 1, width_ - 1), row + width_ / 2);
   }
   return half;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class Image {
   Pixel& at(int x, int y) { return pixels_[y * width_ + x]; }
   const Pixel& at(int x, int y) const { return pixels_[y * width_ + x]; }
 
+  // From red, green, blue and alpha bytes that are not premultiplied.
+  void setRow(int y, const std::uint8_t* bytes);
   // Lays `other`, tinted, over this image with its top left corner at (left, top).
   void paint(const Image& other, int left, int top, const Tint& tint = {});
   Image halved() const;
@@ -51,5 +54,17 @@ class Image {
   int height_ = 0;
   std::vector<Pixel> pixels_;
 };
+
+// Some whole rows of a picture. Bands come from the top down, and start on multiples of 4, so that
+// each can be halved twice by itself.
+struct Band {
+  const Image* pixels = nullptr;
+  int top = 0;
+  int pictureHeight = 0;
+
+  static Band whole(const Image& image) { return {&image, 0, image.height()}; }
+};
+
+using BandSink = std::function<void(const Band&)>;
 
 }  // namespace engine

@@ -5,50 +5,54 @@
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/PlainPng.h"
 
 namespace engine {
 namespace {
 
-Size sizeOf(const Image& image) {
-  return {static_cast<float>(image.width()), static_cast<float>(image.height())};
+Size sizeOf(const Band& band) {
+  return {static_cast<float>(band.pixels->width()), static_cast<float>(band.pictureHeight)};
 }
 
-std::optional<Image> readImage(const std::string& path) {
-  std::optional<Image> image = Image::decode(files().read(path).value_or(""));
-  if (!image) log("Cannot read the picture ", path);
-  return image;
+bool handOver(const std::optional<Image>& image, const BandSink& sink) {
+  if (!image || image->empty()) return false;
+  sink(Band::whole(*image));
+  return true;
+}
+
+bool readPicture(const std::string& path, const BandSink& sink) {
+  const std::string bytes = files().read(path).value_or("");
+  if (decodePlainPng(bytes, sink) || handOver(Image::decode(bytes), sink)) return true;
+  log("Cannot read the picture ", path);
+  return false;
 }
 
 std::optional<Size> measureByDecoding(const std::string& path) {
-  const std::optional<Image> image = readImage(path);
-  return image ? std::optional(sizeOf(*image)) : std::nullopt;
+  Size size;
+  const bool good = readPicture(path, [&size](const Band& band) { size = sizeOf(band); });
+  return good ? std::optional(size) : std::nullopt;
 }
 
 std::optional<Size> measureByHeader(const std::string& path) {
-  constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-  std::array<char, kPngStart.size() + 8> bytes{};
-  std::ifstream(files().fullPath(path), std::ios::binary).read(bytes.data(), bytes.size());
-  const std::string_view header(bytes.data(), bytes.size());
-
-  const auto bigEndianAt = [header](std::size_t offset) {
-    float number = 0;
-    for (const unsigned char byte : header.substr(offset, 4)) {
-      number = number * 256 + static_cast<float>(byte);
-    }
-    return number;
-  };
-  const Size size{bigEndianAt(kPngStart.size()), bigEndianAt(kPngStart.size() + 4)};
-  const bool plausible = header.starts_with(kPngStart) && size.width > 0 && size.height > 0;
-  return plausible ? size : measureByDecoding(path);
+  std::array<char, kPngHeaderBytes> header{};
+  std::ifstream(files().fullPath(path), std::ios::binary).read(header.data(), header.size());
+  const std::optional<Size> size = measurePlainPng({header.data(), header.size()});
+  return size ? size : measureByDecoding(path);
 }
 
 }  // namespace
 
 Texture::Texture(Size pixelSize, Source source, int levels)
+    : Texture(
+          pixelSize,
+          [source = std::move(source)](const BandSink& sink) { return handOver(source(), sink); },
+          levels) {}
+
+Texture::Texture(Size pixelSize, BandSource source, int levels)
     : pixelSize_(pixelSize), source_(std::move(source)), levels_(levels) {}
 
 std::shared_ptr<Texture> Texture::of(Image image) {
-  const Size size = sizeOf(image);
+  const Size size = sizeOf(Band::whole(image));
   return std::make_shared<Texture>(
       size, [image = std::move(image)] { return image; }, 1);
 }
@@ -68,7 +72,8 @@ std::shared_ptr<Texture> TextureCache::obtain(const std::string& path, Measure m
   const std::optional<Size> size = measure(path);
   if (!size) return nullptr;
   return textures_[path] = std::make_shared<Texture>(
-             *size, [path] { return readImage(path); }, Texture::kLevels);
+             *size, [path](const BandSink& sink) { return readPicture(path, sink); },
+             Texture::kLevels);
 }
 
 }  // namespace engine

@@ -20,18 +20,21 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static constexpr int kLevels = 3;
 
   using Source = std::function<std::optional<Image>()>;
+  // Hands over every band; false when it cannot. It may start again from the top.
+  using BandSource = std::function<bool(const BandSink&)>;
 
   Texture(Size pixelSize, Source source, int levels);
+  Texture(Size pixelSize, BandSource source, int levels);
   // For pictures made at the size at which they are shown.
   static std::shared_ptr<Texture> of(Image image);
 
   Size pixelSize() const { return pixelSize_; }
   int levels() const { return levels_; }
-  std::optional<Image> pixels() const { return source_(); }
+  bool read(const BandSink& sink) const { return source_(sink); }
 
  private:
   Size pixelSize_;
-  Source source_;
+  BandSource source_;
   int levels_;
 };
 
@@ -41,7 +44,7 @@ class TextureCache {
  public:
   // Decodes the file at once, so the result is known to be good.
   std::shared_ptr<Texture> load(const std::string& path);
-  // For large sheets: reads only a PNG's header, and leaves decoding until it is drawn.
+  // For large sheets: reads only a plain PNG's header, and leaves decoding until it is drawn.
   std::shared_ptr<Texture> loadLazily(const std::string& path);
   // The next load reads the file afresh.
   void forget(const std::string& path);

@@ -22,15 +22,8 @@ std::optional<Image> premultiplied(Surface surface) {
   }
 
   Image image(surface->w, surface->h);
-  const auto* bytes = static_cast<const char*>(surface->pixels);
-  for (int y = 0; y < image.height(); ++y, bytes += surface->pitch) {
-    const auto* row = reinterpret_cast<const Pixel*>(bytes);
-    std::transform(row, row + image.width(), &image.at(0, y), [](Pixel pixel) {
-      if (pixel.a == kOpaque) return pixel;
-      const auto shade = [&](int channel) { return static_cast<Uint8>(channel * pixel.a / 255); };
-      return Pixel{shade(pixel.r), shade(pixel.g), shade(pixel.b), pixel.a};
-    });
-  }
+  const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < image.height(); ++y, bytes += surface->pitch) image.setRow(y, bytes);
   return image;
 }
 

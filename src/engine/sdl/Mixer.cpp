@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SilentSpeaker.h"
+#include "engine/audio/TaskQueue.h"
 #include "engine/io/Files.h"
 #include "engine/sdl/SdlSubsystem.h"
 
@@ -71,28 +72,38 @@ class Mixer final : public Speaker {
   }
 
   EffectId playEffect(const std::string& path, bool loop, float gain) override {
-    Mix_Chunk* chunk = load(path);
-    const int channel = Mix_GroupAvailable(kAnyChannel);
-    if (chunk == nullptr || channel < 0) return kNoEffect;
-    Mix_Volume(channel, levelFor(gain));
-    Mix_PlayChannel(channel, chunk, repeatsFor(loop));
-    return effectOnChannel_[channel] = ++lastEffect_;
+    const EffectId id = ++lastEffect_;
+    effects_.add([this, file = files().fullPath(path), loop, gain, id] {
+      Mix_Chunk* chunk = load(file);
+      const int channel = Mix_GroupAvailable(kAnyChannel);
+      if (chunk == nullptr || channel < 0) return;
+      Mix_Volume(channel, levelFor(gain));
+      Mix_PlayChannel(channel, chunk, repeatsFor(loop));
+      effectOnChannel_[channel] = id;
+    });
+    return id;
   }
-  void preloadEffect(const std::string& path) override { load(path); }
-  void unloadEffect(const std::string& path) override { chunks_.erase(path); }
+  void preloadEffect(const std::string& path) override {
+    effects_.add([this, file = files().fullPath(path)] { load(file); });
+  }
+  void unloadEffect(const std::string& path) override {
+    effects_.add([this, file = files().fullPath(path)] { chunks_.erase(file); });
+  }
   void stopEffect(EffectId id) override { onChannelOf(id, Mix_HaltChannel); }
   void pauseEffect(EffectId id) override { onChannelOf(id, Mix_Pause); }
   void resumeEffect(EffectId id) override { onChannelOf(id, Mix_Resume); }
-  void stopAllEffects() override { Mix_HaltChannel(kAnyChannel); }
-  void pauseAllEffects() override { Mix_Pause(kAnyChannel); }
-  void resumeAllEffects() override { Mix_Resume(kAnyChannel); }
+  void stopAllEffects() override { onEveryChannel(Mix_HaltChannel); }
+  void pauseAllEffects() override { onEveryChannel(Mix_Pause); }
+  void resumeAllEffects() override { onEveryChannel(Mix_Resume); }
   void setMaxStreams(int count) override {
+    effects_.finish();
     effectOnChannel_.resize(Mix_AllocateChannels(std::max(count, 1)));
   }
 
   void end() override {
     stopMusic();
     stopAllEffects();
+    effects_.finish();
     music_.reset();
     chunks_.clear();
   }
@@ -101,18 +112,23 @@ class Mixer final : public Speaker {
   static void logUnreadable(const std::string& path) { log("Cannot read the sound ", path); }
 
   // A file that cannot be read is remembered as such, and logged once.
-  Mix_Chunk* load(const std::string& path) {
-    const auto [entry, isNew] = chunks_.try_emplace(path);
-    if (isNew) entry->second.reset(Mix_LoadWAV(files().fullPath(path).c_str()));
-    if (isNew && !entry->second) logUnreadable(path);
+  Mix_Chunk* load(const std::string& file) {
+    const auto [entry, isNew] = chunks_.try_emplace(file);
+    if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+    if (isNew && !entry->second) logUnreadable(file);
     return entry->second.get();
   }
 
-  template <class Command>
-  void onChannelOf(EffectId id, Command command) {
-    const auto found = std::ranges::find(effectOnChannel_, id);
-    if (found != effectOnChannel_.end())
+  void onChannelOf(EffectId id, const std::function<void(int)>& command) {
+    effects_.add([this, id, command] {
+      const auto found = std::ranges::find(effectOnChannel_, id);
+      if (found == effectOnChannel_.end()) return;
       command(static_cast<int>(found - effectOnChannel_.begin()));
+    });
+  }
+
+  void onEveryChannel(const std::function<void(int)>& command) {
+    effects_.add([command] { command(kAnyChannel); });
   }
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
@@ -123,6 +139,9 @@ class Mixer final : public Speaker {
   std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> chunks_;
   std::vector<EffectId> effectOnChannel_;
   EffectId lastEffect_ = 0;
+  // Decoding an effect takes milliseconds, which a frame does not have. So all that concerns
+  // effects, their chunks and their channels happens on this thread, in the order of asking.
+  TaskQueue effects_;
 };
 
 }  // namespace

@@ -1,38 +1,45 @@
 // The textures that are on the graphics card. One is uploaded when it is first drawn, and those
-// that were not drawn in the last frame stay only as long as they fit a budget.
+// that a frame does not draw stay only as long as all of them together fit a budget.
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
 #include <map>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "engine/Handle.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class Texture;
-
 class TextureStore {
  public:
-  static constexpr std::size_t kUnusedBudget = std::size_t{48} << 20;
+  static constexpr std::size_t kBudget = std::size_t{64} << 20;
 
   TextureStore(SDL_Renderer* renderer, SDL_BlendMode blend) : renderer_(renderer), blend_(blend) {}
 
-  // Null when the texture's pixels cannot be had.
-  SDL_Texture* use(const Texture& texture, int level);
-  void endFrame();
+  // Makes room for what a frame draws, and then uploads what is missing of it.
+  void prepare(std::span<const DrawList::Batch> batches);
+  // For a batch that was prepared. Null when the texture's pixels cannot be had.
+  SDL_Texture* find(const DrawList::Batch& batch) const;
 
  private:
   struct Resident {
     std::weak_ptr<const Texture> owner;
-    std::vector<Handle<SDL_Texture, SDL_DestroyTexture>> levels;
-    std::size_t bytes = 0;
+    // Levels that are larger than any that was drawn are left out.
+    int firstLevel = 0;
+    bool uploaded = false;
     std::uint64_t lastFrame = 0;
+    std::size_t bytes = 0;
+    std::array<Handle<SDL_Texture, SDL_DestroyTexture>, Texture::kLevels> levels;
   };
 
-  Resident upload(const Texture& texture) const;
+  void keepToBudget();
+  void upload(const Texture& texture, Resident& resident) const;
+  void upload(const Band& band, Handle<SDL_Texture, SDL_DestroyTexture>& copy) const;
 
   SDL_Renderer* renderer_;
   SDL_BlendMode blend_;

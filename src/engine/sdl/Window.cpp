@@ -68,6 +68,7 @@ struct Window::Surface {
   void draw(Size size) {
     const Rect port = view().viewport(size);
     director().draw(list, port.size());
+    textures.prepare(list.batches());
 
     const SDL_Rect pixels{static_cast<int>(port.x), static_cast<int>(port.y),
                           static_cast<int>(port.width), static_cast<int>(port.height)};
@@ -75,14 +76,14 @@ struct Window::Surface {
     SDL_RenderSetViewport(renderer.get(), &pixels);
     for (const DrawList::Batch& batch : list.batches()) draw(batch);
     SDL_RenderSetViewport(renderer.get(), nullptr);
-    textures.endFrame();
   }
 
   void draw(const DrawList::Batch& batch) {
     SDL_Texture* texture = nullptr;
     if (batch.texture != nullptr) {
-      texture = textures.use(*batch.texture, batch.level);
+      texture = textures.find(batch);
       if (texture == nullptr) return;
+      setScaleMode(texture, batch.unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     for (auto quad = static_cast<int>(triangles.size() / 6); quad < batch.quads; ++quad) {
       for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(4 * quad + corner);
@@ -92,6 +93,15 @@ struct Window::Surface {
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
                           kStride, 4 * batch.quads, triangles.data(), 6 * batch.quads, sizeof(int));
+  }
+
+  void setScaleMode(SDL_Texture* texture, SDL_ScaleMode wanted) const {
+    SDL_ScaleMode mode{};
+    SDL_GetTextureScaleMode(texture, &mode);
+    if (mode == wanted) return;
+    // The change takes effect at once, also for what is still waiting to be drawn.
+    SDL_RenderFlush(renderer.get());
+    SDL_SetTextureScaleMode(texture, wanted);
   }
 
   SdlSubsystem video{SDL_INIT_VIDEO};
