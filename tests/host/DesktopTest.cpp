@@ -11,6 +11,7 @@
 #include "harness/App.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/XServer.h"
 
 namespace kobumi::test {
 namespace {
@@ -31,8 +32,6 @@ const Command kEscape{"windowfocus", "%1", "key", "--window", "0", "Escape"};
 class Desktop : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.waitFor("\n")) << "Xvfb did not start";
-    display_ = concat("DISPLAY=:", std::stoi(server_.output()));
     // In place of a browser.
     std::ofstream(folder.path() + "/xdg-open") << "#!/bin/sh\necho \"Opened $1\"\n";
     fs::permissions(folder.path() + "/xdg-open", fs::perms::owner_all);
@@ -41,9 +40,6 @@ class Desktop : public testing::Test {
   void TearDown() override {
     if (HasFailure() && app) std::fputs(app->output().c_str(), stdout);
     app.reset();
-    // Asked kindly, the server removes its socket.
-    server_.signal(SIGTERM);
-    server_.finish();
   }
 
   void launch(const Command& options) {
@@ -99,11 +95,8 @@ class Desktop : public testing::Test {
     return log.substr(name, log.find('\n', name) - name);
   }
 
-  // It picks a free display and prints its number.
-  Process server_{
-      {"sh", "-c",
-       "exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24 2>/dev/null"}};
-  std::string display_;
+  XServer server_{"1024x768"};
+  std::string display_ = "DISPLAY=" + server_.display();
 };
 
 TEST_F(Desktop, ASignalEndsTheAppCleanly) {

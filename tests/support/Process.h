@@ -26,6 +26,7 @@ class Process {
 
   // Reads on until `text` appears after what the last call found.
   bool waitFor(std::string_view text, std::chrono::milliseconds patience = kPatience);
+  pid_t id() const { return id_; }
   void signal(int number) const;
   // Waits for the end, and gives the exit code, or 128 plus the signal that killed it.
   int finish();

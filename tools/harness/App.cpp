@@ -32,7 +32,8 @@ std::string builtPath(std::string_view name) { return concat(KOBUMI_BUILD_FOLDER
 App::App(const Options& options)
     : frame_(options.frame),
       recorder_(options.device),
-      engine_(engineOptions(options), recorder_, recorder_) {
+      engine_(engineOptions(options), options.speaker != nullptr ? *options.speaker : recorder_,
+              recorder_) {
   seedRandom(options.seed);
   director().setSceneListener([this](const Scene& scene) {
     recorder_.record({Event::Kind::Screen, scene.name()});
@@ -53,7 +54,7 @@ void App::step() {
   ++steps_;
   recorder_.setTime(time());
   servePosted();
-  director().step();
+  stepper_ ? stepper_() : director().step();
   if (hasEnded()) recorder_.record({Event::Kind::Exit});
 }
 

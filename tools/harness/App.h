@@ -32,6 +32,8 @@ struct Options {
   engine::Size frame{1024, 768};
   std::uint32_t seed = 1;
   Device device;
+  // In place of the recorder's.
+  engine::Speaker* speaker = nullptr;
 };
 
 class App {
@@ -47,6 +49,8 @@ class App {
 
   // Serves what other threads have posted, then advances 1/60 s.
   void step();
+  // For whoever measures the steps: `stepper` is called in place of the director's step.
+  void setStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
   void wait(double seconds);
   // Keeps to real time, for the network and other threads.
   void sleep(double seconds);
@@ -84,6 +88,7 @@ class App {
   AppDelegate delegate_;
   engine::Engine engine_;
   std::unique_ptr<engine::Window> window_;
+  std::function<void()> stepper_;
   std::int64_t steps_ = 0;
 };
 

@@ -1,0 +1,173 @@
+// kobumi-bench: measures the app on a display of its own, and holds each figure against its bar.
+// It exits with 1 when a bar is missed. The times are wall-clock times: use a quiet machine.
+// `kobumi-bench SceneMenu ...` only visits the screens named, which suits a profiler.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <span>
+
+#include "Launches.h"
+#include "Tour.h"
+#include "engine/Log.h"
+#include "launcher/Heap.h"
+#include "support/XServer.h"
+
+namespace kobumi::bench {
+namespace {
+
+using engine::concat;
+using Visits = std::vector<Visit>;
+
+// Steps from one drawn frame to the next: while frames are timed, and while only memory is.
+constexpr int kDrawOften = 5;
+constexpr int kDrawSeldom = 60;
+
+struct Figure {
+  std::string name;
+  double value;
+  double bar;
+  const char* unit;
+};
+
+double medianOf(int times, const std::function<double()>& measure) {
+  Samples samples(times);
+  std::ranges::generate(samples, measure);
+  return median(samples);
+}
+
+double slowStep(const Visit& visit) { return percentile(visit.steps, 99); }
+double usualFrame(const Visit& visit) { return median(visit.frames); }
+double drawCalls(const Visit& visit) { return visit.mostDrawCalls; }
+double building(const Visit& visit) { return visit.building; }
+
+// The figure of the screen that does worst.
+Figure worst(std::string_view name, const Visits& visits, double (*value)(const Visit&), double bar,
+             const char* unit) {
+  const Visit& visit = *std::ranges::max_element(visits, {}, value);
+  return {concat(name, " (", visit.screen, ")"), value(visit), bar, unit};
+}
+
+// Each screen's two visits as one, with the later one's building.
+Visits pooled(const Visits& first, Visits later) {
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    std::ranges::copy(first[i].steps, std::back_inserter(later[i].steps));
+    std::ranges::copy(first[i].frames, std::back_inserter(later[i].frames));
+    later[i].mostDrawCalls = std::max(later[i].mostDrawCalls, first[i].mostDrawCalls);
+  }
+  return later;
+}
+
+void printScreens(const Visits& first, const Visits& both) {
+  std::printf("%-28s%12s%12s%12s%14s%15s%12s\n", "screen; times in ms", "first visit",
+              "later visit", "step, 99 %", "frame, median", "frame, longest", "draw calls");
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const Visit& visit = both[i];
+    std::printf("%-28s%12.1f%12.1f%12.3f%14.2f%15.1f%12d\n", visit.screen.c_str(),
+                first[i].building, visit.building, slowStep(visit), usualFrame(visit),
+                percentile(visit.frames, 100), visit.mostDrawCalls);
+  }
+  std::printf("\n");
+}
+
+// Prints each figure as it comes.
+class Report {
+ public:
+  void add(const Figure& figure) {
+    const bool holds = figure.value <= figure.bar;
+    allHold_ = allHold_ && holds;
+    std::printf("%-80s%8.2f %-3s bar %4g  %s\n", figure.name.c_str(), figure.value, figure.unit,
+                figure.bar, holds ? "ok" : "MISSED");
+    std::fflush(stdout);
+  }
+  bool allHold() const { return allHold_; }
+
+ private:
+  bool allHold_ = true;
+};
+
+void measureScreens(Tour& tour, Report& report) {
+  const Visits first = tour.visitEveryScreen(kDrawOften);
+  const Visits both = pooled(first, tour.visitEveryScreen(kDrawOften));
+  printScreens(first, both);
+  report.add(worst("one step and its draw list, 99th percentile", both, slowStep, 0.5, "ms"));
+  report.add(worst("a whole drawn frame, median", both, usualFrame, 6, "ms"));
+  report.add(worst("draw calls a frame", both, drawCalls, 40, ""));
+  report.add(worst("building a screen, first visit", first, building, 250, "ms"));
+  report.add(worst("building a screen, later visit", both, building, 50, "ms"));
+  report.add({"building the solved land world, first visit",
+              std::ranges::find(first, "SceneHewanDarat", &Visit::screen)->building, 250, "ms"});
+  report.add(
+      {"peak resident memory after visiting every screen", peakResidentMegabytes(), 320, "MB"});
+}
+
+// Both readings are taken at the same point of a round.
+void measureAnHour(Tour& tour, Report& report) {
+  const double before = residentMegabytes();
+  for (const double end = tour.simulatedSeconds() + 3600; tour.simulatedSeconds() < end;) {
+    tour.visitEveryScreen(kDrawSeldom);
+  }
+  report.add({"memory growth over a further simulated hour",
+              100 * (residentMegabytes() - before) / before, 2, "%"});
+}
+
+void measureFromWithin(Report& report) {
+  Tour tour;
+  measureScreens(tour, report);
+  measureAnHour(tour, report);
+
+  const auto returnFromPuzzle = [&tour] {
+    tour.visit("SceneConnectingDotDarat", kDrawSeldom);
+    return tour.visit("SceneHewanDarat", kDrawSeldom).building;
+  };
+  report.add({"building the solved land world, back from a puzzle", medianOf(5, returnFromPuzzle),
+              50, "ms"});
+  report.add({"spawning an insect or a fish, 99th percentile", percentile(tour.timeSpawning(), 99),
+              1, "ms"});
+  report.add({"extracting the archive", medianOf(3, Tour::timeExtraction), 1000, "ms"});
+}
+
+void measureOnly(std::span<char*> screens) {
+  Tour tour;
+  std::array<Visits, 2> rounds;
+  for (Visits& round : rounds) {
+    for (const char* screen : screens) round.push_back(tour.visit(screen, kDrawOften));
+  }
+  printScreens(rounds[0], pooled(rounds[0], rounds[1]));
+}
+
+bool measure(std::span<char*> screens) {
+  const test::XServer server(concat(kWidth, "x", kHeight));
+  ::setenv("DISPLAY", server.display().c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  // The mixer works as it does for a sound card, and nothing is heard.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  host::tuneHeapForTextures();
+  if (!screens.empty()) {
+    measureOnly(screens);
+    return true;
+  }
+
+  const double launch = medianOf(5, timeLaunch);
+  const double backgroundCpu = measureBackgroundCpu();
+  Report report;
+  measureFromWithin(report);
+  report.add({"launch to the first frame", launch, 600, "ms"});
+  report.add({"CPU in the background", backgroundCpu, 1, "%"});
+  return report.allHold();
+}
+
+}  // namespace
+}  // namespace kobumi::bench
+
+int main(int argc, char** argv) {
+  try {
+    // The Java part's log would drown the figures.
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) throw std::runtime_error("no /dev/null");
+    return kobumi::bench::measure({argv + 1, argv + argc}) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::printf("kobumi-bench: %s\n", error.what());
+    return 2;
+  }
+}
