@@ -33,8 +33,9 @@ Tour::Tour()
       java_(machine_.vm(), std::string(java::kDevice)),
       window_(windowOptions()),
       speaker_(openSpeaker()),
-      app_({.dataDir = data_.path(), .frame = kFrame, .speaker = speaker_.get()}) {
+      app_({.dataDir = data_.path(), .frame = kFrame}) {
   setJavaPart(&java_);
+  app_.recorder().echoTo(*speaker_);
 }
 
 std::vector<Visit> Tour::visitEveryScreen(int drawEvery) {

@@ -32,8 +32,7 @@ std::string builtPath(std::string_view name) { return concat(KOBUMI_BUILD_FOLDER
 App::App(const Options& options)
     : frame_(options.frame),
       recorder_(options.device),
-      engine_(engineOptions(options), options.speaker != nullptr ? *options.speaker : recorder_,
-              recorder_) {
+      engine_(engineOptions(options), recorder_, recorder_) {
   seedRandom(options.seed);
   director().setSceneListener([this](const Scene& scene) {
     recorder_.record({Event::Kind::Screen, scene.name()});

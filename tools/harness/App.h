@@ -32,8 +32,6 @@ struct Options {
   engine::Size frame{1024, 768};
   std::uint32_t seed = 1;
   Device device;
-  // In place of the recorder's.
-  engine::Speaker* speaker = nullptr;
 };
 
 class App {

@@ -65,20 +65,26 @@ void Recorder::answer(const std::string& method, engine::JavaValue value) {
 
 void Recorder::playMusic(const std::string& path, bool loop) {
   recordSound(Kind::Music, path, loop);
+  if (echo_ != nullptr) echo_->playMusic(path, loop);
   SilentSpeaker::playMusic(path, loop);
 }
 
 void Recorder::stopMusic() {
   record({Kind::StopMusic});
+  if (echo_ != nullptr) echo_->stopMusic();
   SilentSpeaker::stopMusic();
 }
 
 engine::EffectId Recorder::playEffect(const std::string& path, bool loop, float gain) {
   recordSound(Kind::Effect, path, loop);
+  if (echo_ != nullptr) echo_->playEffect(path, loop, gain);
   return SilentSpeaker::playEffect(path, loop, gain);
 }
 
-void Recorder::stopAllEffects() { record({Kind::StopEffects}); }
+void Recorder::stopAllEffects() {
+  record({Kind::StopEffects});
+  if (echo_ != nullptr) echo_->stopAllEffects();
+}
 
 void Recorder::recordSound(Kind kind, std::string path, bool loop) {
   // As a real speaker would.

@@ -56,6 +56,8 @@ class Recorder final : public engine::SilentSpeaker,
   void setTime(double seconds) { time_ = seconds; }
   // What the Java methods of this name return from now on; "class/Path.method" names just one.
   void answer(const std::string& method, engine::JavaValue value);
+  // Has a real speaker start and stop the sounds as well.
+  void echoTo(engine::Speaker& speaker) { echo_ = &speaker; }
 
   void playMusic(const std::string& path, bool loop) override;
   void stopMusic() override;
@@ -69,6 +71,7 @@ class Recorder final : public engine::SilentSpeaker,
  private:
   void recordSound(Event::Kind kind, std::string path, bool loop);
 
+  engine::Speaker* echo_ = nullptr;
   mutable std::mutex mutex_;
   std::vector<Event> events_;
   std::map<std::string, engine::JavaValue> answers_;

@@ -65,7 +65,7 @@ class Loop {
         // Presenting waits for the display, where there is one that sets a pace.
         std::this_thread::sleep_until(now + Seconds(Director::kStep * 0.98));
       } else if (!director().hasEnded()) {
-        SDL_WaitEvent(nullptr);
+        restSoundDuring([] { SDL_WaitEvent(nullptr); });
         lastFrame = Clock::now();
       }
     }

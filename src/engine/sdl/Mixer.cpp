@@ -152,4 +152,13 @@ std::unique_ptr<Speaker> openSpeaker() {
   return std::make_unique<SilentSpeaker>();
 }
 
+void restSoundDuring(const std::function<void()>& wait) {
+  // SDL_mixer keeps its device's id to itself, but it opens the only one, and SDL counts from 2.
+  // Without a device these calls do nothing.
+  constexpr SDL_AudioDeviceID kDevice = 2;
+  SDL_LockAudioDevice(kDevice);
+  wait();
+  SDL_UnlockAudioDevice(kDevice);
+}
+
 }  // namespace engine
