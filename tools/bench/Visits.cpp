@@ -50,7 +50,7 @@ void playDressUp(App& app) {
     app.wait(2);
     app.tap(waitingAnimal);
     app.wait(2);
-    app.tap(find(concat("ButtonWarna", colour)).value().box.centre());
+    app.tap(see(concat("ButtonWarna", colour)).box.centre());
   }
 }
 
