@@ -34,7 +34,10 @@ App::App(const Options& options)
       recorder_(options.device),
       engine_(engineOptions(options), recorder_, recorder_) {
   seedRandom(options.seed);
-  director().setSceneListener([this](const Scene& scene) {
+  director().setSceneListener([this, seed = options.seed](const Scene& scene) {
+    // A first start saves the resources root, which takes a draw for each letter of its path. What
+    // follows the splash should not depend on where the folders lie.
+    if (scene.name() == "SceneLoading") seedRandom(seed);
     recorder_.record({Event::Kind::Screen, scene.name()});
   });
   delegate_.applicationDidFinishLaunching();
