@@ -1,4 +1,4 @@
-// Sound: one streamed piece of music, and effects that are decoded once and play side by side.
+// Sound: one streamed piece of music, and effects that are decoded whole and play side by side.
 // Paths are those of Files. A file that cannot be played is logged.
 #pragma once
 

@@ -1,8 +1,8 @@
 #include "engine/render/SpriteFrame.h"
 
+#include <charconv>
 #include <optional>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -20,14 +20,17 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
   return {};
 }
 
-// The numbers of a text such as "{{2,4},{60,30}}".
+// The whole numbers of a text such as "{{2,4},{60,30}}".
 std::vector<float> numbersOf(pugi::xml_node value) {
-  std::string text = value.text().get();
-  std::ranges::replace_if(
-      text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
-  std::istringstream stream(text);
+  const std::string_view text = value.text().get();
   std::vector<float> numbers;
-  for (float number = 0; stream >> number;) numbers.push_back(number);
+  for (std::size_t at = 0; (at = text.find_first_not_of("{}, ", at)) != std::string_view::npos;) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+    if (error != std::errc()) return {};
+    numbers.push_back(static_cast<float>(number));
+    at = static_cast<std::size_t>(end - text.data());
+  }
   return numbers;
 }
 

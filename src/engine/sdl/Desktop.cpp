@@ -149,7 +149,8 @@ void runOnDesktop(Application& application, const DesktopOptions& options) {
   Window window({.mode = options.fullscreen ? Mode::Fullscreen : Mode::Windowed,
                  .size = options.engine.frame,
                  .title = application.windowTitle(),
-                 .attributes = application.glContextAttributes()});
+                 .attributes = application.glContextAttributes(),
+                 .paced = true});
   const std::unique_ptr<Speaker> speaker = openSpeaker();
   DesktopOutside outside(application.messageFont());
 

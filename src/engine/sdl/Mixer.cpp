@@ -21,6 +21,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kDefaultStreams = 24;
 constexpr int kAnyChannel = -1;
+// About three quarters of a minute of decoded effects.
+constexpr std::size_t kChunkBudget = std::size_t{8} << 20;
 
 int repeatsFor(bool loop) { return loop ? -1 : 0; }
 
@@ -113,10 +115,28 @@ class Mixer final : public Speaker {
 
   // A file that cannot be read is remembered as such, and logged once.
   Mix_Chunk* load(const std::string& file) {
+    if (!chunks_.contains(file)) keepToBudget();
     const auto [entry, isNew] = chunks_.try_emplace(file);
     if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
     if (isNew && !entry->second) logUnreadable(file);
     return entry->second.get();
+  }
+
+  // Drops all that are not playing, which only means decoding some of them again.
+  void keepToBudget() {
+    std::size_t bytes = 0;
+    for (const auto& [file, chunk] : chunks_) bytes += chunk ? chunk->alen : 0;
+    if (bytes <= kChunkBudget) return;
+    std::erase_if(chunks_, [this](const auto& entry) {
+      return entry.second && !isPlaying(entry.second.get());
+    });
+  }
+
+  bool isPlaying(const Mix_Chunk* chunk) const {
+    for (int channel = 0; channel < std::ssize(effectOnChannel_); ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
   }
 
   void onChannelOf(EffectId id, const std::function<void(int)>& command) {

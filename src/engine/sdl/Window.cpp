@@ -119,7 +119,7 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   surface_ = std::make_unique<Surface>(options);
-  if (options.mode != Mode::Offscreen) SDL_RenderSetVSync(surface_->renderer.get(), SDL_TRUE);
+  if (options.paced) SDL_RenderSetVSync(surface_->renderer.get(), SDL_TRUE);
 }
 
 Window::~Window() = default;

@@ -18,6 +18,8 @@ struct WindowOptions {
   Size size;
   std::string title;
   GlContextAttributes attributes{8, 8, 8, 0, 0, 0};
+  // Whether presenting waits for the display's next refresh.
+  bool paced = false;
 };
 
 class Window {
