@@ -51,6 +51,9 @@ class Mixer final : public Speaker {
   ~Mixer() override {
     if (!open_) return;
     end();
+    // SDL frees what it keeps for a thread only if it has started that thread itself.
+    effects_.add(SDL_TLSCleanup);
+    effects_.finish();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
