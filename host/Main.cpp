@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/io/Files.h"
 #include "launcher/DataFolder.h"
-#include "launcher/Heap.h"
 #include "launcher/JavaHost.h"
 #include "launcher/Options.h"
 
@@ -19,7 +18,6 @@ void launch(const Options& options) {
   const std::string home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const engine::Files files(home + "/app-assets", options.dataFolder);
   prepareDataFolder(files);
-  tuneHeapForTextures();
   runInJava(home, files, options);
 }
 

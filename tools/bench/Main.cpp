@@ -11,7 +11,6 @@
 #include "Launches.h"
 #include "Tour.h"
 #include "engine/Log.h"
-#include "launcher/Heap.h"
 #include "support/XServer.h"
 
 namespace kobumi::bench {
@@ -143,7 +142,6 @@ bool measure(std::span<char*> screens) {
   ::setenv("SDL_VIDEODRIVER", "x11", 1);
   // The mixer works as it does for a sound card, and nothing is heard.
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  host::tuneHeapForTextures();
   if (!screens.empty()) {
     measureOnly(screens);
     return true;

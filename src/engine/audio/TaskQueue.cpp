@@ -1,5 +1,7 @@
 #include "engine/audio/TaskQueue.h"
 
+#include <pthread.h>
+
 namespace engine {
 
 void TaskQueue::add(std::function<void()> task) {
@@ -14,6 +16,10 @@ void TaskQueue::finish() const {
 }
 
 void TaskQueue::serve(const std::stop_token& stop) {
+  // Such a thread does not push aside the one that wakes it.
+  const sched_param usual{};
+  ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &usual);
+
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !tasks_.empty(); })) {
     const std::function<void()> task = std::move(tasks_.front());
