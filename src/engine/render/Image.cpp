@@ -64,11 +64,13 @@ void Image::paint(const Image& other, int left, int top, const Tint& tint) {
   for (int y = std::max(top, 0); y < std::min(top + other.height_, height_); ++y) {
     for (int x = std::max(left, 0); x < std::min(left + other.width_, width_); ++x) {
       const Pixel over = other.at(x - left, y - top);
+      if (over == Pixel{}) continue;
       const int showing = 255 - times(over.a, shade.a);
-      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-        std::uint8_t& under = at(x, y).*channel;
-        under = times(over.*channel, shade.*channel) + times(under, showing);
-      }
+      Pixel& under = at(x, y);
+      const auto mix = [&](std::uint8_t Pixel::*channel) -> std::uint8_t {
+        return times(over.*channel, shade.*channel) + times(under.*channel, showing);
+      };
+      under = {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
     }
   }
 }
