@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/audio/Limiter.h"
+#include "engine/Log.h"
 #include "harness/App.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +83,17 @@ TEST(Limiter, AMixThatIsTooLoudKeepsItsShapeAndAQuietOneItsLevel) {
 
   constexpr int kOneSecond = 2 * 44100;
   EXPECT_EQ(heard(std::vector<std::int16_t>(kOneSecond, 1000)).back(), 4000);
+}
+
+TEST_F(MixerTest, MakingRoomForMoreEffectsSparesTheOneThatPlays) {
+  const auto mixer = openWith("dummy");
+  mixer->playEffect(sound, true, 1);
+  for (int copy = 0; copy < 40; ++copy) {
+    files().write(concat(copy, ".ogg"), files().read(sound).value());
+    mixer->preloadEffect(concat(copy, ".ogg"));
+  }
+  mixer->setMaxStreams(2);
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST_F(MixerTest, ABadFileGivesOneLineThatNamesIt) {
