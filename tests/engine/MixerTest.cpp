@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/audio/Limiter.h"
 #include "engine/Log.h"
+#include "engine/audio/Limiter.h"
 #include "harness/App.h"
 #include "support/EngineTest.h"
 
