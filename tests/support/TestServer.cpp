@@ -165,3 +165,9 @@ bool eventually(const std::function<bool()>& condition) {
 }
 
 }  // namespace kobumi::test
+
+// The server's library is not instrumented, so the thread sanitizer misses the guards of its
+// function-local statics and takes their first use for a race. None of the app runs below it.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+  return "race:libcpp-httplib.so\n";
+}
