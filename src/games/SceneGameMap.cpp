@@ -130,7 +130,9 @@ void SceneGameMap::kenarier() {
       [this] { kenarier(); }));
 }
 
+// Every landing opens input again; during the closing fade no touch is delivered anyway.
 void SceneGameMap::landCanary() {
+  unfreeze();
   canary_->stopAction(kFlappingTag);
   canary_->run(loopNumberedFrames("Kenari", "1112134321"));
 }
