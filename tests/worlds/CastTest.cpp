@@ -1,5 +1,8 @@
 // Holds the built skeletons and silhouettes against the worlds' tables.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include "engine/scene/Director.h"
 #include "runtime/Stage.h"
@@ -65,8 +68,9 @@ class Cover {
   Image onWhite_;
 };
 
+using Animation = SkeletonData::Animation;
+
 void expectAnimations(const SkeletonData& data, const Animal& animal) {
-  using Animation = SkeletonData::Animation;
   const auto named = [](const std::string& name, const auto& seconds) {
     return testing::Contains(testing::AllOf(testing::Field(&Animation::name, name),
                                             testing::Field(&Animation::duration, seconds)));
@@ -75,6 +79,53 @@ void expectAnimations(const SkeletonData& data, const Animal& animal) {
   EXPECT_THAT(data.animations, named(animal.idleAnimation(), testing::Ge(1)));
   EXPECT_THAT(data.animations, named(animal.tapAnimation(1), withinTheBusyTime));
   EXPECT_THAT(data.animations, named(animal.tapAnimation(2), withinTheBusyTime));
+}
+
+const Animation* findAnimation(const SkeletonData& data, const std::string& name) {
+  const auto found = std::ranges::find(data.animations, name, &Animation::name);
+  return found == data.animations.end() ? nullptr : &*found;
+}
+
+template <class Value>
+bool varies(const Timeline<Value>& timeline) {
+  return std::ranges::any_of(
+      timeline.keys, [&](const auto& key) { return !(key.value == timeline.keys.front().value); });
+}
+
+// The idle loop comes back to the pose it starts from, shuts the eyes once, and with the taps moves
+// at least five parts.
+void expectLivelyLoop(const SkeletonData& data, const Animal& animal) {
+  const Animation* idle = findAnimation(data, animal.idleAnimation());
+  ASSERT_NE(idle, nullptr);
+  const float end = idle->duration;
+  for (const auto& motion : idle->bones) {
+    SCOPED_TRACE(data.bones[motion.bone].name);
+    EXPECT_NEAR(motion.rotate.at(0, 0), motion.rotate.at(end, 0), 0.1);
+    const Vec2 moved = motion.translate.at(end, {}) - motion.translate.at(0, {});
+    EXPECT_LT(std::hypot(moved.x, moved.y), 0.5);
+    const Vec2 grown = motion.scale.at(end, {1, 1}) - motion.scale.at(0, {1, 1});
+    EXPECT_LT(std::max(std::abs(grown.x), std::abs(grown.y)), 0.002);
+  }
+  for (const auto& motion : idle->slots) {
+    SCOPED_TRACE(data.slots[motion.slot].name);
+    const SkeletonData::SlotPose setup = data.slots[motion.slot].setup;
+    EXPECT_EQ(motion.attachment.at(0, setup.attachment),
+              motion.attachment.at(end, setup.attachment));
+    EXPECT_NEAR(motion.color.at(0, setup.tint).a, motion.color.at(end, setup.tint).a, 0.01);
+  }
+  EXPECT_TRUE(std::ranges::any_of(idle->slots, [](const auto& motion) {
+    return varies(motion.attachment);
+  })) << "no blink";
+
+  std::set<int> moving;
+  for (const Animation& animation : data.animations) {
+    for (const auto& motion : animation.bones) {
+      if (varies(motion.rotate) || varies(motion.translate) || varies(motion.scale)) {
+        moving.insert(motion.bone);
+      }
+    }
+  }
+  EXPECT_GE(moving.size(), 5U);
 }
 
 using CastTest = WorldsTest;
@@ -98,6 +149,30 @@ TEST_F(CastTest, EveryAnimalHasItsAnimationsAndFitsItsSilhouetteAndDots) {
       });
       EXPECT_GT(setupPose.likeness(silhouette), 0.93);
       expectAnimations(skeleton->data(), animal);
+      expectLivelyLoop(skeleton->data(), animal);
+    }
+  }
+}
+
+// The mascot on the menu and the goodbye, and the pigeons perched in the egg game.
+TEST_F(CastTest, CharactersOutsideTheWorldsHaveTheAnimationsTheScreensPlay) {
+  const struct {
+    std::string skeleton;
+    std::vector<std::string> animations;
+  } kCases[] = {
+      {"kobumi/skeleton", {"Idle", "Klik1", "Klik2"}},
+      {"bye", {"Bye"}},
+      {"udara/dara/skeleton", {"stop"}},
+  };
+  start();
+  for (const auto& [name, animations] : kCases) {
+    SCOPED_TRACE(name);
+    const auto scene = std::make_shared<Scene>();
+    const SkeletonData& data = addSkeleton(*scene, name, 1, {}).data();
+    for (const std::string& animation : animations) {
+      const Animation* found = findAnimation(data, animation);
+      ASSERT_NE(found, nullptr) << animation;
+      EXPECT_GT(found->duration, 0.5f) << animation;
     }
   }
 }
