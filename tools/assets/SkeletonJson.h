@@ -1,5 +1,5 @@
-// Writes a rig in the Spine JSON format. Each part is one bone, one slot and one attachment, all
-// under the part's name.
+// Writes a rig as the skeleton JSON that the engine reads. Each part is one bone, one slot and one
+// attachment, all under the part's name.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-// A skeleton as its files describe it (the Spine 3 JSON format): bones, the slots in which they
+// A skeleton as its JSON and atlas files describe it: bones, the slots in which they
 // carry pictures, and animations. Any number of Skeleton nodes can share it.
 #pragma once
 
