@@ -73,6 +73,7 @@ void MenuCharacters::animasiBintang() {
   while (lastAnimasiBintang == previous) lastAnimasiBintang = randomInt(1, std::ssize(kWanders));
 
   const Wander& wander = kWanders.at(lastAnimasiBintang - 1);
+  skeletonBintang->setRotation(0);
   skeletonBintang->setPosition(wander.start);
   skeletonBintang->run(sequence(moveTo(1.5f, wander.peep), delay(1.5f), moveTo(1, kWanderEnd)));
 }
@@ -81,6 +82,7 @@ void MenuCharacters::animasiBintang() {
 void MenuCharacters::startStarfishJump() {
   clickBintang = true;
   skeletonBintang->stopAllActions();
+  skeletonBintang->setRotation(0);
   skeletonBintang->run(sequence(
       jumpTo(1.5f, kStarfishRock, 50, 1), [this] { actionBintang(); }, jumpBy(1, {}, 25, 2),
       delay(3), jumpTo(1, kStarfishHome, 125, 1), [this] { unclickBintang(); }));
@@ -95,6 +97,7 @@ void MenuCharacters::actionBintang() {
 void MenuCharacters::startCanaryFlight() {
   clickBurung = true;
   playSound("sfx/hewan/kenari");
+  skeletonBurung->stopAllActions();
   actionBurung();
   skeletonBurung->run(sequence(
       moveTo(0.5f, kCanaryBranch), [this] { apelHit(); }, delay(0.25f), moveTo(0.75f, kCanaryPerch),
