@@ -128,6 +128,8 @@ void SceneLoading::debu1() {
     const Action rise = sequence(delay(1.45f), moveBy(1.05f, {-30, randomPoints(100, 200)}));
     puff.run(sequence(spawn(billow, fadeOut(fadeSeconds), rise), removeSelf()));
   }
+  // Far more than one parade ever raises, but the dust must never sink into the herd.
+  if (dustZOrder_ <= kLowestDustZOrder) dustZOrder_ = kFirstDustZOrder;
 }
 
 void SceneLoading::finish() {

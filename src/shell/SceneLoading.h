@@ -38,7 +38,9 @@ class SceneLoading final : public Screen {
   Skeleton* monkey_ = nullptr;
   Sprite* dustLeader_ = nullptr;
   // Counts down, so that new dust rises behind the old.
-  int dustZOrder_ = 999999;
+  static constexpr int kFirstDustZOrder = 999999;
+  static constexpr int kLowestDustZOrder = 999;
+  int dustZOrder_ = kFirstDustZOrder;
 };
 
 }  // namespace kobumi
