@@ -85,7 +85,7 @@ void Puzzle::touchBegan(Vec2 point) {
 }
 
 void Puzzle::touchMoved(Vec2 point) {
-  if (frozen || nextDot == 1) return;
+  if (frozen || nextDot == 1 || isComplete()) return;
   dragLine->clear();
   if (hitsNextDot(point)) {
     reachNextDot();
