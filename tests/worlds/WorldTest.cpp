@@ -55,6 +55,29 @@ TEST_F(WorldTest, APageThatTheWorldLacksCountsAsTheFirst) {
   EXPECT_FALSE(find(kNext));
 }
 
+TEST_F(WorldTest, AWorldReopensOnThePageItWasLeftOn) {
+  struct Case {
+    const Realm* realm;
+    int page;
+    std::string_view silhouette;
+    Vec2 place;
+    bool hasNext;
+  };
+  for (const auto& [realm, page, silhouette, place, hasNext] :
+       {Case{&kLand, 1, "DaratGajahSiluet", {368, 618}, true},
+        Case{&kLand, 2, "DaratKudaSiluet", {837, 584}, false},
+        Case{&kSea, 1, "LautHiuSiluet", {342, 286}, false},
+        Case{&kAir, 1, "UdaraLebahSiluet", {204, 278}, false}}) {
+    SCOPED_TRACE(concat(realm->world, " ", page));
+    start();
+    CustomVar::lastPosition = page;
+    open(realm->world);
+    EXPECT_THAT(see(silhouette).position, IsAt(place.x, place.y));
+    EXPECT_EQ(find(kNext).has_value(), hasNext);
+    EXPECT_TRUE(find(kPrev));
+  }
+}
+
 TEST_F(WorldTest, EachInstructionIsSpokenOnceAndHoldsTheChildBackMeanwhile) {
   launchInto(kSea.world);
   const double opened = app->time();
