@@ -179,7 +179,8 @@ void SceneGame5TangkapIkan::touchBegan(Vec2 point) {
   const Vec2 offset = point - meriam->position();
   const int across = static_cast<int>(std::abs(offset.x));
   const int up = static_cast<int>(std::abs(offset.y));
-  const auto distance = static_cast<float>(std::hypot(across, up));
+  const auto distance =
+      static_cast<float>(std::sqrt(static_cast<double>(across * across + up * up)));
   // A tap on the pivot has no direction.
   if (distance > 0) {
     const float angle = 100 - static_cast<float>(up * 90) / distance;
