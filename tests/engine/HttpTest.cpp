@@ -1,7 +1,10 @@
 #include "engine/net/Http.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "engine/Threads.h"
 #include "engine/net/Downloader.h"
@@ -109,10 +112,20 @@ TEST_F(HttpTest, ADestroyedDownloaderNeitherWritesNorCallsBack) {
   fetch({.url = kSite + "/slow"});
   EXPECT_FALSE(files().exists(file));
 
-  // Not even when its result is already waiting in the queue.
-  downloader.emplace("file:///", file, [](bool) { ADD_FAILURE() << "called back"; });
+  // Not even when it has finished and its result is waiting in the queue.
+  server.serve(kSite + "/quick", {.body = "quick"});
+  std::atomic<bool> finished = false;
+  wakeOnPost([&finished] { finished = true; });
+  downloader.emplace(kSite + "/quick", file, [](bool) { ADD_FAILURE() << "called back"; });
+  for (int wait = 0; wait < 10'000 && !finished; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  wakeOnPost({});
+  ASSERT_TRUE(finished);
   downloader.reset();
   servePosted();
+  EXPECT_FALSE(files().exists(file));
+  EXPECT_TRUE(std::filesystem::is_empty(files().writablePath() + "cache")) << "nothing left aside";
 }
 
 TEST_F(HttpTest, StopsInTheMiddleOfARequestAndStartsAgain) {

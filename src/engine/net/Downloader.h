@@ -1,6 +1,7 @@
-// Downloads one file, making its folder if need be. The file is written under its name plus ".tmp"
-// and renamed when complete, so any error leaves an earlier file as it was. A destroyed downloader
-// never calls back, and its own callback may destroy it.
+// Downloads one file, making its folder if need be. The body is written beside it, under a name
+// that ends in ".tmp", and takes the file's name only when complete, so any error leaves an earlier
+// file as it was. A destroyed downloader neither calls back nor touches the file, and its own
+// callback may destroy it.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -39,10 +40,35 @@ std::string hostsWithoutProxy() {
   return concat("localhost,127.0.0.1,::1,", listed);
 }
 
-bool save(const std::string& path, std::string_view bytes) {
-  return files().createFolders(std::filesystem::path(path).parent_path().string()) &&
-         files().write(path, bytes);
-}
+// A complete body, saved beside the file that it is for. The rendering thread moves it into place
+// only while somebody waits for it, so that an abandoned download leaves the file as it was; in
+// any other case it is deleted.
+class SavedAside {
+ public:
+  // Empty when it cannot be written.
+  static std::shared_ptr<SavedAside> save(const std::string& path, std::string_view bytes) {
+    static std::atomic<unsigned> count;
+    auto aside = std::make_shared<SavedAside>(concat(path, '.', ++count, ".tmp"));
+    const bool saved = files().createFolders(std::filesystem::path(path).parent_path().string()) &&
+                       files().write(aside->path_, bytes);
+    return saved ? aside : nullptr;
+  }
+
+  explicit SavedAside(std::string path) : path_(std::move(path)) {}
+  SavedAside(const SavedAside&) = delete;
+  SavedAside& operator=(const SavedAside&) = delete;
+  // Not through the engine's files, which may be gone by now.
+  ~SavedAside() { std::filesystem::remove(path_, ignored_); }
+
+  bool moveTo(const std::string& path) {
+    std::filesystem::rename(path_, path, ignored_);
+    return !ignored_;
+  }
+
+ private:
+  std::string path_;
+  std::error_code ignored_;
+};
 
 // One request as libcurl sees it. It is set up on the rendering thread and then belongs to the
 // worker.
@@ -66,12 +92,17 @@ class Job {
     response_.contentType = infoText(CURLINFO_CONTENT_TYPE);
     if (result == CURLE_OK) response_.redirect = infoText(CURLINFO_REDIRECT_URL);
     response_.error = errorOf(result);
-    if (response_.ok() && !request_.saveAs.empty() &&
-        !save(request_.saveAs, std::exchange(response_.body, {}))) {
-      response_.error = concat("Cannot write ", request_.saveAs);
+    std::shared_ptr<SavedAside> saved;
+    if (response_.ok() && !request_.saveAs.empty()) {
+      saved = SavedAside::save(request_.saveAs, std::exchange(response_.body, {}));
+      if (!saved) response_.error = cannotWrite();
     }
-    post([listener = *listener_, response = std::move(response_)] {
-      if (const auto onDone = listener.lock()) (*onDone)(response);
+    post([listener = *listener_, response = std::move(response_), saved = std::move(saved),
+          path = request_.saveAs, error = cannotWrite()]() mutable {
+      const auto onDone = listener.lock();
+      if (!onDone) return;
+      if (saved && !saved->moveTo(path)) response.error = error;
+      (*onDone)(response);
     });
   }
 
@@ -121,6 +152,8 @@ class Job {
     curl_easy_getinfo(handle(), which, &text);
     return text != nullptr ? text : "";
   }
+
+  std::string cannotWrite() const { return concat("Cannot write ", request_.saveAs); }
 
   std::string errorOf(CURLcode result) const {
     if (result == CURLE_WRITE_ERROR) return concat("More than ", request_.maxBytes, " bytes");

@@ -18,7 +18,8 @@ struct HttpRequest {
   // A longer body is an error.
   std::size_t maxBytes = 16 << 20;
   std::chrono::milliseconds timeout = std::chrono::seconds(45);
-  // When set, a complete body replaces this file and the response comes without it.
+  // When set, a complete body replaces this file, unless the transfer is abandoned first, and the
+  // response comes without it.
   std::string saveAs;
 };
 
