@@ -40,9 +40,10 @@ class Launcher : public testing::Test {
                     "XDG_DATA_HOME",
                     "-u",
                     "JAVA_TOOL_OPTIONS",
+                    "-u",
+                    "XDG_RUNTIME_DIR",
                     "LC_ALL=C",
                     "HOME=" + folder.path(),
-                    "XDG_RUNTIME_DIR=" + folder.path(),
                     home + "kobumi"};
     command.insert(command.end(), options.begin(), options.end());
     return Process(command);

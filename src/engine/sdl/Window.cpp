@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -24,6 +25,17 @@ SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Asked before SDL looks for a display, as each display library that fails to find one may print
+// complaints of its own.
+bool mayHaveDisplay() {
+  const auto isSet = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+  };
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || isSet("DISPLAY") ||
+         isSet("WAYLAND_DISPLAY");
 }
 
 SDL_Window* openWindow(const WindowOptions& options) {
@@ -117,6 +129,8 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody polls for the quit event that SDL would make of a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!mayHaveDisplay()) {
+    fail("there is no display");
   }
   surface_ = std::make_unique<Surface>(options);
   if (options.paced) SDL_RenderSetVSync(surface_->renderer.get(), SDL_TRUE);
