@@ -113,6 +113,23 @@ TEST_F(DrawListTest, ParticlesStayWhereTheyWereEmitted) {
   EXPECT_TRUE(draw().vertices().empty());
 }
 
+TEST_F(DrawListTest, AParticleColourIsClampedBeforeItFades) {
+  constexpr Tint kBlackness{0, 0, 0, 1};
+  constexpr Tint kBeyondWhite{3, 3, 3, 1};
+  constexpr Tint kExact{0, 0, 0, 0};
+  add<Particles>(ParticleSettings{.count = 1,
+                                  .life = {2, 0},
+                                  .speed = {0, 0},
+                                  .startColor = {kBlackness, kExact},
+                                  .endColor = {kBeyondWhite, kExact}})
+      .setPosition(kFrame.centre());
+  // About 0.9 s into a life of 2 s: less than half way to white, where the unclamped end would
+  // have been passed long ago.
+  wait(1);
+  ASSERT_EQ(draw().vertices().size(), 4);
+  EXPECT_NEAR(draw().vertices()[0].color.r, 0.45 * 255, 10);
+}
+
 TEST_F(DrawListTest, ABadFileGivesOneLineThatNamesIt) {
   files().write("junk", "junk");
   files().write("short.plist",

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-FramePtr softDot() {
+FramePtr makeSoftDot() {
   constexpr int kSide = 32;
   constexpr float kRadius = (kSide - 1) / 2.0f;
   Image image(kSide, kSide);
@@ -16,6 +16,12 @@ FramePtr softDot() {
     }
   }
   return SpriteFrame::of("", Texture::of(std::move(image)), {0, 0, kSide, kSide});
+}
+
+// One for all emitters, so that they share a texture and a batch.
+const FramePtr& softDot() {
+  static const FramePtr dot = makeSoftDot();
+  return dot;
 }
 
 }  // namespace
