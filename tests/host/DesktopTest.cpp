@@ -1,10 +1,13 @@
 // Plays build/kobumi in a real window, with real input. The log tells which screen has opened.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
+#include <thread>
 
 #include "BuildSettings.h"
 #include "engine/Log.h"
@@ -28,6 +31,22 @@ Command click(int x, int y) {
   return {"mousemove", "--window", "%1", concat(x), concat(y), "click", "--window", "0", "1"};
 }
 const Command kEscape{"windowfocus", "%1", "key", "--window", "0", "Escape"};
+
+// The time that all of a process's threads have spent on a processor, in seconds.
+double cpuSeconds(pid_t process) {
+  std::ifstream stat(concat("/proc/", process, "/stat"));
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the program's name, which may hold spaces, begin with the state.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  constexpr int kBeforeUserTime = 11;
+  std::string skipped;
+  for (int field = 0; field < kBeforeUserTime; ++field) fields >> skipped;
+  long user = 0;
+  long system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
 
 class Desktop : public testing::Test {
  protected:
@@ -108,6 +127,25 @@ TEST_F(Desktop, ASignalEndsTheAppCleanly) {
     app->signal(signal);
     expectCleanExit();
   }
+}
+
+TEST_F(Desktop, AHiddenWindowRestsUntilItIsShownAgain) {
+  launch({"--size", "320x240"});
+  ASSERT_TRUE(app->waitFor(opening("SceneMenu")));
+  // The share of one processor that the app takes over a span.
+  const auto load = [this](std::chrono::milliseconds span) {
+    const double before = cpuSeconds(app->id());
+    std::this_thread::sleep_for(span);
+    return (cpuSeconds(app->id()) - before) / std::chrono::duration<double>(span).count();
+  };
+
+  send({"windowunmap", "--sync"});
+  load(500ms);
+  EXPECT_LT(load(3s), 0.01);
+  send({"windowmap", "--sync"});
+  EXPECT_GT(load(1s), 0.01);
+  app->signal(SIGTERM);
+  expectCleanExit();
 }
 
 TEST_F(Desktop, AMessageBoxDoesNotHoldTheAppUp) {
