@@ -77,11 +77,13 @@ class Desktop : public testing::Test {
 
   static std::string opening(std::string_view screen) { return concat(kScreenLine, screen, "\n"); }
 
-  // `input` is xdotool's commands for the app's window.
-  void send(const Command& input) const {
+  // `input` is xdotool's commands for the app's window. Gives what xdotool printed.
+  std::string send(const Command& input) const {
     Command command{"env", display_, "xdotool", "search", "--name", "Kobumi Taman Satwa"};
     command.insert(command.end(), input.begin(), input.end());
-    Process(command).finish();
+    Process xdotool(command);
+    xdotool.finish();
+    return xdotool.output();
   }
 
   // Plays until the log shows `goal`: each screen gets its move, or else the back key. A screen
@@ -127,6 +129,14 @@ TEST_F(Desktop, ASignalEndsTheAppCleanly) {
     app->signal(signal);
     expectCleanExit();
   }
+}
+
+TEST_F(Desktop, AFullScreenWindowCoversTheScreenWhateverItsSize) {
+  launch({"--size", "320x240", "--fullscreen"});
+  ASSERT_TRUE(app->waitFor(opening("SceneSplash")));
+  EXPECT_THAT(send({"getwindowgeometry"}), testing::HasSubstr("Geometry: 1024x768"));
+  app->signal(SIGTERM);
+  expectCleanExit();
 }
 
 TEST_F(Desktop, AHiddenWindowRestsUntilItIsShownAgain) {

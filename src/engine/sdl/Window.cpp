@@ -27,15 +27,16 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// Asked before SDL looks for a display, as each display library that fails to find one may print
-// complaints of its own.
-bool mayHaveDisplay() {
+// Settles which kind of display to open before SDL looks for one, as each display library that
+// fails to find its own may print complaints.
+void chooseDisplay() {
   const auto isSet = [](const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
   };
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || isSet("DISPLAY") ||
-         isSet("WAYLAND_DISPLAY");
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || isSet("WAYLAND_DISPLAY")) return;
+  if (!isSet("DISPLAY")) fail("there is no display");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
 SDL_Window* openWindow(const WindowOptions& options) {
@@ -52,12 +53,18 @@ SDL_Window* openWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.attributes.alpha);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.attributes.depth);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.attributes.stencil);
-  const Uint32 shape =
-      options.mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       static_cast<int>(options.size.width), static_cast<int>(options.size.height),
-                       SDL_WINDOW_OPENGL | shape);
+  const bool full = options.mode == Mode::Fullscreen;
+  int width = static_cast<int>(options.size.width);
+  int height = static_cast<int>(options.size.height);
+  // Of the screen's size from the start, so that it fills the screen also where no window manager
+  // would stretch it.
+  if (SDL_DisplayMode screen{}; full && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+    width = screen.w;
+    height = screen.h;
+  }
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      SDL_WINDOW_OPENGL | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE));
   if (window == nullptr) fail(SDL_GetError());
   return window;
 }
@@ -129,8 +136,8 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody polls for the quit event that SDL would make of a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  } else if (!mayHaveDisplay()) {
-    fail("there is no display");
+  } else {
+    chooseDisplay();
   }
   surface_ = std::make_unique<Surface>(options);
   if (options.paced) SDL_RenderSetVSync(surface_->renderer.get(), SDL_TRUE);
