@@ -109,6 +109,22 @@ TEST_F(SkeletonTest, TracksCombineAndTheNodesTintApplies) {
   EXPECT_EQ(list.vertices()[0].color, (Pixel{64, 0, 0, 64}));
 }
 
+TEST_F(SkeletonTest, LiveSkeletonsShareTheirDataUntilAFileChanges) {
+  const Skeleton& first = load(kArm);
+  const Skeleton& again = load(kArm);
+  EXPECT_EQ(&first.data(), &again.data());
+
+  const Skeleton& scaled = load(kArm, kAtlas, 0.5f);
+  EXPECT_NE(&scaled.data(), &first.data());
+
+  std::string moved(kArm);
+  moved.replace(moved.find("\"x\": 100"), 8, "\"x\": 300");
+  const Skeleton& edited = load(moved);
+  EXPECT_NE(&edited.data(), &first.data());
+  EXPECT_EQ(edited.data().bones.at(1).setup.position.x, 300);
+  EXPECT_EQ(first.data().bones.at(1).setup.position.x, 100);
+}
+
 TEST_F(SkeletonTest, AFeatureBeyondOursIsLoggedAndSkipped) {
   const Skeleton& skeleton = load(R"({"bones": [{"name": "r"}], "ik": [],
       "slots": [{"name": "s", "bone": "r", "attachment": "net"}],

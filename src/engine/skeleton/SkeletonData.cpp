@@ -2,7 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -226,27 +228,82 @@ class Reader {
   std::set<std::string> skipped_;
 };
 
-}  // namespace
+// Skeletons that are alive share their data, so that a game spawning the same animal again and
+// again parses its files once. What was read is compared, so an edited file is read anew.
+class Shared {
+ public:
+  struct Sources {
+    std::string jsonPath;
+    std::string atlasPath;
+    float scale = 1;
+    std::string json;
+    std::string atlas;
+    bool operator==(const Sources&) const = default;
+  };
 
-std::shared_ptr<const SkeletonData> SkeletonData::read(const std::string& jsonPath,
-                                                       const std::string& atlasPath, float scale) {
+  std::shared_ptr<const SkeletonData> find(const Sources& sources) {
+    const std::lock_guard lock(mutex_);
+    const auto found = std::ranges::find(entries_, sources, &Entry::sources);
+    return found == entries_.end() ? nullptr : found->data.lock();
+  }
+
+  void keep(Sources sources, const std::shared_ptr<const SkeletonData>& data) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [&](const Entry& entry) {
+      return entry.data.expired() ||
+             (entry.sources.jsonPath == sources.jsonPath &&
+              entry.sources.atlasPath == sources.atlasPath && entry.sources.scale == sources.scale);
+    });
+    entries_.push_back({std::move(sources), data});
+  }
+
+ private:
+  struct Entry {
+    Sources sources;
+    std::weak_ptr<const SkeletonData> data;
+  };
+  std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+Shared& shared() {
+  static Shared instance;
+  return instance;
+}
+
+std::shared_ptr<const SkeletonData> parse(const Shared::Sources& sources) {
   try {
-    std::string json = files().read(jsonPath).value_or("");
+    std::string json = sources.json;
     rapidjson::Document document;
     if (document.ParseInsitu<rapidjson::kParseIterativeFlag>(json.data()).HasParseError()) {
       throw Malformed("it is missing or no JSON");
     }
-    const std::optional<Atlas> atlas = readAtlas(atlasPath);
+    const std::optional<Atlas> atlas = readAtlas(sources.atlasPath);
     if (!atlas) return nullptr;
 
     auto data = std::make_shared<SkeletonData>();
-    data->path = jsonPath;
-    Reader(*data, *atlas, scale).read(document);
+    data->path = sources.jsonPath;
+    Reader(*data, *atlas, sources.scale).read(document);
     return data;
   } catch (const Malformed& fault) {
-    log("Cannot read the skeleton ", jsonPath, ": ", fault.what());
+    log("Cannot read the skeleton ", sources.jsonPath, ": ", fault.what());
     return nullptr;
   }
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::read(const std::string& jsonPath,
+                                                       const std::string& atlasPath, float scale) {
+  Shared::Sources sources{.jsonPath = jsonPath,
+                          .atlasPath = atlasPath,
+                          .scale = scale,
+                          .json = files().read(jsonPath).value_or(""),
+                          .atlas = files().read(atlasPath).value_or("")};
+  if (auto data = shared().find(sources)) return data;
+  auto data = parse(sources);
+  if (data) shared().keep(std::move(sources), data);
+  return data;
 }
 
 }  // namespace engine
