@@ -129,6 +129,8 @@ void measureFromWithin(Report& report) {
 
 void measureOnly(std::span<char*> screens) {
   Tour tour;
+  // The first start unpacks the assets and loads the packs that the other screens draw from.
+  tour.visit("SceneSplash", kDrawSeldom);
   std::array<Visits, 2> rounds;
   for (Visits& round : rounds) {
     for (const char* screen : screens) round.push_back(tour.visit(screen, kDrawOften));
