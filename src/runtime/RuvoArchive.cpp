@@ -126,20 +126,22 @@ std::string RuvoArchive::getResourcesPath() {
 void RuvoArchive::unzipResources() {
   reset();
   respath = usableRoot(savedRoot());
-  try {
-    const std::string zipPath = files().writablePath() + "dat.zip";
-    const std::string password = concat(settings::kArchivePasswordPiece, readAsset(kPasswordAsset));
-    restoreArchive(zipPath);
-    unzRunning = true;
-    engine::startWorker([zipPath, password](const std::stop_token& stop) {
+  unzRunning = true;
+  // Restoring the archive copies tens of megabytes, which the splash's animation must not wait for.
+  engine::startWorker([](const std::stop_token& stop) {
+    try {
+      const std::string zipPath = files().writablePath() + "dat.zip";
+      const std::string password =
+          concat(settings::kArchivePasswordPiece, readAsset(kPasswordAsset));
+      restoreArchive(zipPath);
+      heed(stop);
       unzipFile(zipPath, true, password, stop);
-      unzRunning = false;
-    });
-  } catch (const std::runtime_error& error) {
-    engine::log("Cannot extract the assets: ", error.what());
-    unzFailed = true;
+    } catch (const std::runtime_error& error) {
+      engine::log("Cannot extract the assets: ", error.what());
+      unzFailed = true;
+    }
     unzRunning = false;
-  }
+  });
 }
 
 bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,

@@ -61,6 +61,10 @@ class Extraction : public StorageTest {
   static bool extractBlob(const std::string& blob) {
     put("internal/data/ruvo.app", blob);
     put("internal/data/log_xs.bdc", "rahasia");
+    return extractInBackground();
+  }
+
+  static bool extractInBackground() {
     RuvoArchive::unzipResources();
     while (RuvoArchive::isUnzipping()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return RuvoArchive::getUnzIsDone();
@@ -162,7 +166,7 @@ TEST_F(Extraction, FindsTheMarkerInTheFirst20000Bytes) {
 
 TEST_F(Extraction, AMissingOrShortBlobFails) {
   put("internal/data/log_xs.bdc", "rahasia");
-  RuvoArchive::unzipResources();
+  EXPECT_FALSE(extractInBackground());
   expectFailure("ruvo.app is missing");
   extractBlob("PK");
   expectFailure("too short");
