@@ -61,14 +61,22 @@ void Image::setRow(int y, const std::uint8_t* bytes) {
 
 void Image::paint(const Image& other, int left, int top, const Tint& tint) {
   const Pixel shade = Pixel::of(tint);
+  const bool plain = shade == Pixel{255, 255, 255, 255};
   for (int y = std::max(top, 0); y < std::min(top + other.height_, height_); ++y) {
     for (int x = std::max(left, 0); x < std::min(left + other.width_, width_); ++x) {
       const Pixel over = other.at(x - left, y - top);
       if (over == Pixel{}) continue;
-      const int showing = 255 - times(over.a, shade.a);
+      const Pixel shaded = plain ? over
+                                 : Pixel{times(over.r, shade.r), times(over.g, shade.g),
+                                         times(over.b, shade.b), times(over.a, shade.a)};
       Pixel& under = at(x, y);
+      if (under == Pixel{}) {
+        under = shaded;
+        continue;
+      }
+      const int showing = 255 - shaded.a;
       const auto mix = [&](std::uint8_t Pixel::*channel) -> std::uint8_t {
-        return times(over.*channel, shade.*channel) + times(under.*channel, showing);
+        return shaded.*channel + times(under.*channel, showing);
       };
       under = {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
     }

@@ -72,10 +72,16 @@ void Label::layOut() {
   const float rim = 2 * style_.outline.width;
   setContentSize({style_.box.width > 0 ? style_.box.width : size.width + rim,
                   style_.box.height > 0 ? style_.box.height : size.height + rim});
+  // Right after measuring, the font's tables are still in the processor's caches.
+  if (screenFont_ && !lines_.empty()) texture_ = Texture::of(decorate(renderLetters()));
 }
 
 Image Label::renderLetters() const {
   const Size size = measure(lines_, *screenFont_);
+  if (lines_.size() == 1) {
+    Image row = screenFont_->render(lines_.front());
+    if (row.width() == whole(size.width) && row.height() == whole(size.height)) return row;
+  }
   Image letters(whole(size.width), whole(size.height));
   int top = 0;
   for (const std::string& line : lines_) {
@@ -109,7 +115,9 @@ void Label::draw(DrawList& list, const Transform& toScreen, const Tint& tint) {
   if (lines_.empty()) return;
   if (pixelsPerPoint_ != list.pixelsPerPoint()) {
     pixelsPerPoint_ = list.pixelsPerPoint();
-    screenFont_ = Font::open(style_.font, std::max(whole(style_.size * pixelsPerPoint_), 1));
+    const int pixelSize = std::max(whole(style_.size * pixelsPerPoint_), 1);
+    screenFont_ =
+        pixelSize == whole(style_.size) ? layoutFont_ : Font::open(style_.font, pixelSize);
     texture_.reset();
   }
   if (!screenFont_) return;

@@ -58,9 +58,9 @@ class Label : public Node {
   std::string text_;
   TextStyle style_;
   std::vector<std::string> lines_;
-  // One font measures in points, the other draws in pixels.
-  std::unique_ptr<Font> layoutFont_;
-  std::unique_ptr<Font> screenFont_;
+  // One font measures in points, the other draws in pixels; where a point is a pixel, they are one.
+  std::shared_ptr<Font> layoutFont_;
+  std::shared_ptr<Font> screenFont_;
   float pixelsPerPoint_ = 0;
   std::shared_ptr<Texture> texture_;
 };

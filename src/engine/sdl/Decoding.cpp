@@ -53,7 +53,22 @@ class TrueTypeFont : public Font {
 
   Image render(const std::string& line) const override {
     Surface surface(TTF_RenderUTF8_Blended(font_.get(), line.c_str(), {255, 255, 255, 255}));
-    return premultiplied(std::move(surface)).value_or(Image());
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      return premultiplied(std::move(surface)).value_or(Image());
+    }
+    // The letters are white, so only their coverage is read; premultiplied, white is the
+    // coverage in every channel.
+    Image image(surface->w, surface->h);
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < image.height(); ++y, bytes += surface->pitch) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(bytes);
+      Pixel* pixel = &image.at(0, y);
+      for (int x = 0; x < image.width(); ++x) {
+        const auto coverage = static_cast<std::uint8_t>(row[x] >> 24);
+        pixel[x] = {coverage, coverage, coverage, coverage};
+      }
+    }
+    return image;
   }
 
  private:
