@@ -213,9 +213,12 @@ TEST_F(WindowTest, AFadeGoesThroughBlack) {
   }
 }
 
-TEST_F(WindowTest, ASheetLooksTheSameByEitherDecoderAtEverySize) {
+TEST_F(WindowTest, ASheetLooksTheSameByEitherDecoderOnEitherThreadAtEverySize) {
   const std::string bytes = files().read(kBuiltSheet).value();
   ASSERT_TRUE(decodePlainPng(bytes, [](const Band&) {}));
+  const std::shared_ptr<Texture> aside = textures().loadLazily(kBuiltSheet);
+  ASSERT_TRUE(aside->readsOnAnyThread());
+  textures().forget(kBuiltSheet);
   const FramePtr banded = SpriteFrame::fromFile(kBuiltSheet);
   const auto whole = std::make_shared<Texture>(
       banded->texels.size(), [&bytes] { return Image::decode(bytes); }, Texture::kLevels);
@@ -230,6 +233,7 @@ TEST_F(WindowTest, ASheetLooksTheSameByEitherDecoderAtEverySize) {
   for (const float scale : {0.2f, 0.4f, 1.0f}) {
     sprite.setScale(scale);
     EXPECT_TRUE(look(banded) == look(SpriteFrame::of("", whole, banded->texels))) << scale;
+    EXPECT_TRUE(look(banded) == look(SpriteFrame::of("", aside, banded->texels))) << scale;
     EXPECT_TRUE(look(banded) != look(nullptr)) << scale;
   }
 }

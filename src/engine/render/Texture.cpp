@@ -33,11 +33,10 @@ std::optional<Size> measureByDecoding(const std::string& path) {
   return good ? std::optional(size) : std::nullopt;
 }
 
-std::optional<Size> measureByHeader(const std::string& path) {
+std::optional<Size> measurePlainHeader(const std::string& path) {
   std::array<char, kPngHeaderBytes> header{};
   std::ifstream(files().fullPath(path), std::ios::binary).read(header.data(), header.size());
-  const std::optional<Size> size = measurePlainPng({header.data(), header.size()});
-  return size ? size : measureByDecoding(path);
+  return measurePlainPng({header.data(), header.size()});
 }
 
 }  // namespace
@@ -48,8 +47,11 @@ Texture::Texture(Size pixelSize, Source source, int levels)
           [source = std::move(source)](const BandSink& sink) { return handOver(source(), sink); },
           levels) {}
 
-Texture::Texture(Size pixelSize, BandSource source, int levels)
-    : pixelSize_(pixelSize), source_(std::move(source)), levels_(levels) {}
+Texture::Texture(Size pixelSize, BandSource source, int levels, BandSource onAnyThread)
+    : pixelSize_(pixelSize),
+      source_(std::move(source)),
+      levels_(levels),
+      onAnyThread_(std::move(onAnyThread)) {}
 
 std::shared_ptr<Texture> Texture::of(Image image) {
   const Size size = sizeOf(Band::whole(image));
@@ -57,23 +59,29 @@ std::shared_ptr<Texture> Texture::of(Image image) {
       size, [image = std::move(image)] { return image; }, 1);
 }
 
-std::shared_ptr<Texture> TextureCache::load(const std::string& path) {
-  return obtain(path, measureByDecoding);
-}
+std::shared_ptr<Texture> TextureCache::load(const std::string& path) { return obtain(path, false); }
 
 std::shared_ptr<Texture> TextureCache::loadLazily(const std::string& path) {
-  return obtain(path, measureByHeader);
+  return obtain(path, true);
 }
 
 void TextureCache::forget(const std::string& path) { textures_.erase(path); }
 
-std::shared_ptr<Texture> TextureCache::obtain(const std::string& path, Measure measure) {
+std::shared_ptr<Texture> TextureCache::obtain(const std::string& path, bool lazily) {
   if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
-  const std::optional<Size> size = measure(path);
+  const std::optional<Size> plain = measurePlainHeader(path);
+  const std::optional<Size> size = plain && lazily ? plain : measureByDecoding(path);
   if (!size) return nullptr;
+  // Our own decoder reads plain PNGs on any thread; the other one needs the rendering thread.
+  Texture::BandSource onAnyThread;
+  if (plain) {
+    onAnyThread = [path](const BandSink& sink) {
+      return decodePlainPng(files().read(path).value_or(""), sink);
+    };
+  }
   return textures_[path] = std::make_shared<Texture>(
              *size, [path](const BandSink& sink) { return readPicture(path, sink); },
-             Texture::kLevels);
+             Texture::kLevels, std::move(onAnyThread));
 }
 
 }  // namespace engine

@@ -24,18 +24,23 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using BandSource = std::function<bool(const BandSink&)>;
 
   Texture(Size pixelSize, Source source, int levels);
-  Texture(Size pixelSize, BandSource source, int levels);
+  // The second source, if any, touches nothing but its own file, and so may run on any thread;
+  // it may fail where the first would not.
+  Texture(Size pixelSize, BandSource source, int levels, BandSource onAnyThread = {});
   // For pictures made at the size at which they are shown.
   static std::shared_ptr<Texture> of(Image image);
 
   Size pixelSize() const { return pixelSize_; }
   int levels() const { return levels_; }
   bool read(const BandSink& sink) const { return source_(sink); }
+  bool readsOnAnyThread() const { return onAnyThread_ != nullptr; }
+  bool readOnAnyThread(const BandSink& sink) const { return onAnyThread_(sink); }
 
  private:
   Size pixelSize_;
   BandSource source_;
   int levels_;
+  BandSource onAnyThread_;
 };
 
 // Shares the textures of picture files. A file that is missing or no picture is logged and gives
@@ -50,8 +55,7 @@ class TextureCache {
   void forget(const std::string& path);
 
  private:
-  using Measure = std::optional<Size> (*)(const std::string& path);
-  std::shared_ptr<Texture> obtain(const std::string& path, Measure measure);
+  std::shared_ptr<Texture> obtain(const std::string& path, bool lazily);
 
   std::map<std::string, std::shared_ptr<Texture>> textures_;
 };

@@ -1,7 +1,11 @@
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,6 +16,40 @@ std::size_t bytesFrom(int firstLevel, const Texture& texture) {
   std::size_t bytes = 0;
   for (int level = firstLevel; level < texture.levels(); ++level) bytes += whole >> (2 * level);
   return bytes;
+}
+
+using Reader = bool (Texture::*)(const BandSink& sink) const;
+
+// Hands on every band of every level from the first on, halving each band as it comes.
+bool readLevels(const Texture& texture, Reader reader, int firstLevel,
+                const std::function<void(int level, const Band& band)>& use) {
+  return (texture.*reader)([&](Band band) {
+    Image smaller;
+    for (int level = 0; level < texture.levels(); ++level) {
+      if (level > 0) {
+        smaller = band.pixels->halved();
+        band = {&smaller, band.top / 2, (band.pictureHeight + 1) / 2};
+      }
+      if (level >= firstLevel) use(level, band);
+    }
+  });
+}
+
+// A band read away from the rendering thread, kept until it can be uploaded.
+struct KeptBand {
+  int level;
+  Image pixels;
+  int top;
+  int pictureHeight;
+};
+
+std::optional<std::vector<KeptBand>> readAside(const Texture& texture, int firstLevel) {
+  std::vector<KeptBand> bands;
+  const bool complete = readLevels(
+      texture, &Texture::readOnAnyThread, firstLevel, [&bands](int level, const Band& band) {
+        bands.push_back({level, *band.pixels, band.top, band.pictureHeight});
+      });
+  return complete ? std::optional(std::move(bands)) : std::nullopt;
 }
 
 }  // namespace
@@ -31,8 +69,35 @@ void TextureStore::prepare(std::span<const DrawList::Batch> batches) {
   }
 
   keepToBudget();
+  // Plain pictures of a moderate size are decoded side by side on worker threads while the rest
+  // are read here; a large sheet is read band by band, so that it is never held whole twice.
+  struct Aside {
+    const Texture* texture;
+    Resident* resident;
+    std::future<std::optional<std::vector<KeptBand>>> bands;
+  };
+  std::vector<Aside> aside;
   for (auto& [texture, resident] : residents_) {
-    if (!std::exchange(resident.uploaded, true)) upload(*texture, resident);
+    if (std::exchange(resident.uploaded, true)) continue;
+    const Size size = texture->pixelSize();
+    if (texture->readsOnAnyThread() && size.width * size.height <= kReadAsidePixels) {
+      aside.push_back(
+          {texture, &resident,
+           std::async(std::launch::async, readAside, std::cref(*texture), resident.firstLevel)});
+    } else {
+      upload(*texture, resident);
+    }
+  }
+  for (auto& [texture, resident, bands] : aside) {
+    const std::optional<std::vector<KeptBand>> read = bands.get();
+    // The picture may yet be of a kind that only the rendering thread can read.
+    if (!read) {
+      upload(*texture, *resident);
+      continue;
+    }
+    for (const KeptBand& band : *read) {
+      upload({&band.pixels, band.top, band.pictureHeight}, resident->levels.at(band.level));
+    }
   }
 }
 
@@ -53,16 +118,9 @@ void TextureStore::keepToBudget() {
 }
 
 void TextureStore::upload(const Texture& texture, Resident& resident) const {
-  const bool complete = texture.read([&](Band band) {
-    Image smaller;
-    for (int level = 0; level < texture.levels(); ++level) {
-      if (level > 0) {
-        smaller = band.pixels->halved();
-        band = {&smaller, band.top / 2, (band.pictureHeight + 1) / 2};
-      }
-      if (level >= resident.firstLevel) upload(band, resident.levels.at(level));
-    }
-  });
+  const bool complete =
+      readLevels(texture, &Texture::read, resident.firstLevel,
+                 [&](int level, const Band& band) { upload(band, resident.levels.at(level)); });
   // There is no point in trying again, at any level.
   if (!complete) resident = {.owner = resident.owner, .uploaded = true, .lastFrame = frame_};
 }

@@ -18,6 +18,8 @@ namespace engine {
 class TextureStore {
  public:
   static constexpr std::size_t kBudget = std::size_t{64} << 20;
+  // Pictures up to this size are decoded on worker threads.
+  static constexpr int kReadAsidePixels = 1 << 21;
 
   TextureStore(SDL_Renderer* renderer, SDL_BlendMode blend) : renderer_(renderer), blend_(blend) {}
 
