@@ -7,6 +7,7 @@
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
+#include "engine/sdl/TextureStore.h"
 #include "engine/sdl/Window.h"
 #include "harness/App.h"
 #include "support/EngineTest.h"
@@ -275,6 +276,57 @@ TEST_F(WindowTest, UnusedTexturesAreKeptOnlyWithinTheBudget) {
   EXPECT_EQ(fetches, 8);
   show(sheets[0]);
   EXPECT_EQ(fetches, 9);
+}
+
+// SDL's own software renderer needs no graphics driver, so the thread sanitizer can follow this.
+class ThreadsDecodingTest : public DrawListTest {
+ protected:
+  ThreadsDecodingTest() {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  }
+
+  Handle<SDL_Surface, SDL_FreeSurface> surface_;
+  Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+TEST_F(ThreadsDecodingTest, SheetsAreReadSideBySideAndAnyThatFailsIsReadAgainHere) {
+  const std::string sheet = files().read(kBuiltSheet).value();
+  std::string damaged = sheet;
+  damaged[damaged.size() / 2] ^= 1;
+  const std::vector<std::pair<std::string, std::string>> pictures = {
+      {"a.png", sheet}, {"b.png", sheet}, {"c.png", sheet}, {"damaged.png", damaged}};
+  std::vector<std::shared_ptr<Texture>> textures;
+  std::vector<DrawList::Batch> batches;
+  for (const auto& [name, bytes] : pictures) {
+    files().write(name, bytes);
+    textures.push_back(engine::textures().loadLazily(name));
+    ASSERT_TRUE(textures.back()->readsOnAnyThread()) << name;
+    batches.push_back({{.texture = textures.back().get(), .level = 1}});
+  }
+  // Written by another encoder, which our own decoder turns down.
+  textures.push_back(engine::textures().loadLazily("pack.png"));
+  batches.push_back({{.texture = textures.back().get(), .level = 0}});
+
+  TextureStore store(renderer_.get(), SDL_BLENDMODE_BLEND);
+  store.prepare(batches);
+  const auto widthOf = [&store](const DrawList::Batch& batch, int level) {
+    DrawList::Batch other = batch;
+    other.level = level;
+    int width = 0;
+    SDL_Texture* texture = store.find(other);
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    return width;
+  };
+  const int sheetWidth = static_cast<int>(textures[0]->pixelSize().width);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(widthOf(batches[i], 0), 0) << "a level larger than any drawn is left out";
+    EXPECT_EQ(widthOf(batches[i], 1), sheetWidth / 2);
+    EXPECT_EQ(widthOf(batches[i], 2), sheetWidth / 4);
+  }
+  EXPECT_EQ(widthOf(batches[3], 1), 0);
+  EXPECT_EQ(widthOf(batches[4], 0), 32);
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("damaged.png")));
 }
 
 }  // namespace
