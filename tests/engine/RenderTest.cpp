@@ -23,6 +23,8 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Size kFrame{1024, 768};
 const std::string kBuiltSheet =
     kobumi::harness::builtPath("app-assets/splash/tpack/hd_SceneSplash.png");
+const std::string kSmallSheet =
+    kobumi::harness::builtPath("app-assets/splash/tpack/sd_SceneSplash.png");
 
 // A 40 x 20 picture of which only the top left 20 x 10 was kept.
 constexpr std::string_view kFrameList = R"(<plist><dict><key>frames</key><dict>
@@ -214,16 +216,8 @@ TEST_F(WindowTest, AFadeGoesThroughBlack) {
   }
 }
 
+// The small sheet is decoded on a reader's thread, the large one band by band on this one.
 TEST_F(WindowTest, ASheetLooksTheSameByEitherDecoderOnEitherThreadAtEverySize) {
-  const std::string bytes = files().read(kBuiltSheet).value();
-  ASSERT_TRUE(decodePlainPng(bytes, [](const Band&) {}));
-  const std::shared_ptr<Texture> aside = textures().loadLazily(kBuiltSheet);
-  ASSERT_TRUE(aside->readsOnAnyThread());
-  textures().forget(kBuiltSheet);
-  const FramePtr banded = SpriteFrame::fromFile(kBuiltSheet);
-  const auto whole = std::make_shared<Texture>(
-      banded->texels.size(), [&bytes] { return Image::decode(bytes); }, Texture::kLevels);
-
   Sprite& sprite = add<Sprite>();
   sprite.setPosition(kFrame.centre());
   const auto look = [&](const FramePtr& frame) {
@@ -231,11 +225,19 @@ TEST_F(WindowTest, ASheetLooksTheSameByEitherDecoderOnEitherThreadAtEverySize) {
     const Image image = window.capture();
     return std::vector(image.data(), &image.at(1023, 767));
   };
-  for (const float scale : {0.2f, 0.4f, 1.0f}) {
-    sprite.setScale(scale);
-    EXPECT_TRUE(look(banded) == look(SpriteFrame::of("", whole, banded->texels))) << scale;
-    EXPECT_TRUE(look(banded) == look(SpriteFrame::of("", aside, banded->texels))) << scale;
-    EXPECT_TRUE(look(banded) != look(nullptr)) << scale;
+  for (const std::string& sheet : {kBuiltSheet, kSmallSheet}) {
+    const std::string bytes = files().read(sheet).value();
+    ASSERT_TRUE(decodePlainPng(bytes, [](const Band&) {}));
+    const FramePtr banded = SpriteFrame::fromFile(sheet);
+    ASSERT_TRUE(banded->texture->readsOnAnyThread());
+    const auto whole = std::make_shared<Texture>(
+        banded->texels.size(), [&bytes] { return Image::decode(bytes); }, Texture::kLevels);
+    for (const float scale : {0.2f, 0.4f, 1.0f}) {
+      sprite.setScale(scale);
+      EXPECT_TRUE(look(banded) == look(SpriteFrame::of("", whole, banded->texels)))
+          << sheet << " " << scale;
+      EXPECT_TRUE(look(banded) != look(nullptr)) << sheet << " " << scale;
+    }
   }
 }
 
@@ -291,7 +293,10 @@ class ThreadsDecodingTest : public DrawListTest {
 };
 
 TEST_F(ThreadsDecodingTest, SheetsAreReadSideBySideAndAnyThatFailsIsReadAgainHere) {
-  const std::string sheet = files().read(kBuiltSheet).value();
+  const std::string sheet =
+      files()
+          .read(kobumi::harness::builtPath("app-assets/splash/tpack/sd_SceneSplash.png"))
+          .value();
   std::string damaged = sheet;
   damaged[damaged.size() / 2] ^= 1;
   const std::vector<std::pair<std::string, std::string>> pictures = {
@@ -318,7 +323,9 @@ TEST_F(ThreadsDecodingTest, SheetsAreReadSideBySideAndAnyThatFailsIsReadAgainHer
     if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
     return width;
   };
-  const int sheetWidth = static_cast<int>(textures[0]->pixelSize().width);
+  const Size sheetSize = textures[0]->pixelSize();
+  ASSERT_LE(sheetSize.width * sheetSize.height, TextureStore::kReadAsidePixels);
+  const int sheetWidth = static_cast<int>(sheetSize.width);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(widthOf(batches[i], 0), 0) << "a level larger than any drawn is left out";
     EXPECT_EQ(widthOf(batches[i], 1), sheetWidth / 2);

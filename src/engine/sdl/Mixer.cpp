@@ -8,9 +8,9 @@
 
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/TaskQueue.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SilentSpeaker.h"
-#include "engine/audio/TaskQueue.h"
 #include "engine/io/Files.h"
 #include "engine/sdl/SdlSubsystem.h"
 

@@ -1,9 +1,8 @@
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
-#include <future>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,21 +34,37 @@ bool readLevels(const Texture& texture, Reader reader, int firstLevel,
   });
 }
 
-// A band read away from the rendering thread, kept until it can be uploaded.
-struct KeptBand {
-  int level;
-  Image pixels;
-  int top;
-  int pictureHeight;
-};
+// The levels of a picture from the first on, to be filled on a reader's thread.
+std::vector<Image> levelsOf(const Texture& texture, int firstLevel) {
+  std::vector<Image> levels;
+  auto width = static_cast<int>(texture.pixelSize().width);
+  auto height = static_cast<int>(texture.pixelSize().height);
+  for (int level = 0; level < texture.levels(); ++level) {
+    if (level > 0) {
+      width = (width + 1) / 2;
+      height = (height + 1) / 2;
+    }
+    if (level >= firstLevel) levels.emplace_back(width, height);
+  }
+  return levels;
+}
 
-std::optional<std::vector<KeptBand>> readAside(const Texture& texture, int firstLevel) {
-  std::vector<KeptBand> bands;
-  const bool complete = readLevels(
-      texture, &Texture::readOnAnyThread, firstLevel, [&bands](int level, const Band& band) {
-        bands.push_back({level, *band.pixels, band.top, band.pictureHeight});
+// False also when a band does not fit, as when the file has changed since it was measured.
+bool readInto(const Texture& texture, int firstLevel, std::vector<Image>& levels) {
+  bool fits = true;
+  const bool complete =
+      readLevels(texture, &Texture::readOnAnyThread, firstLevel, [&](int level, const Band& band) {
+        Image& whole = levels.at(level - firstLevel);
+        const int rows = std::min(band.pixels->height(), whole.height() - band.top);
+        if (band.pixels->width() != whole.width() || band.pictureHeight != whole.height() ||
+            band.top < 0 || rows < 0) {
+          fits = false;
+          return;
+        }
+        std::copy_n(band.pixels->data(), std::ptrdiff_t{rows} * whole.width(),
+                    whole.data() + std::ptrdiff_t{band.top} * whole.width());
       });
-  return complete ? std::optional(std::move(bands)) : std::nullopt;
+  return complete && fits;
 }
 
 }  // namespace
@@ -69,34 +84,38 @@ void TextureStore::prepare(std::span<const DrawList::Batch> batches) {
   }
 
   keepToBudget();
-  // Plain pictures of a moderate size are decoded side by side on worker threads while the rest
-  // are read here; a large sheet is read band by band, so that it is never held whole twice.
+  // Plain pictures of a moderate size are decoded on the readers' threads while the rest are read
+  // here; a large sheet is read band by band, so that it is never held whole twice.
   struct Aside {
     const Texture* texture;
     Resident* resident;
-    std::future<std::optional<std::vector<KeptBand>>> bands;
+    std::vector<Image> levels;
+    bool complete = false;
   };
-  std::vector<Aside> aside;
+  std::deque<Aside> aside;
   for (auto& [texture, resident] : residents_) {
     if (std::exchange(resident.uploaded, true)) continue;
     const Size size = texture->pixelSize();
     if (texture->readsOnAnyThread() && size.width * size.height <= kReadAsidePixels) {
-      aside.push_back(
-          {texture, &resident,
-           std::async(std::launch::async, readAside, std::cref(*texture), resident.firstLevel)});
+      Aside& entry =
+          aside.emplace_back(texture, &resident, levelsOf(*texture, resident.firstLevel));
+      readers_.at(aside.size() % readers_.size()).add([&entry] {
+        entry.complete = readInto(*entry.texture, entry.resident->firstLevel, entry.levels);
+      });
     } else {
       upload(*texture, resident);
     }
   }
-  for (auto& [texture, resident, bands] : aside) {
-    const std::optional<std::vector<KeptBand>> read = bands.get();
+  for (const TaskQueue& reader : readers_) reader.finish();
+  for (Aside& entry : aside) {
     // The picture may yet be of a kind that only the rendering thread can read.
-    if (!read) {
-      upload(*texture, *resident);
+    if (!entry.complete) {
+      upload(*entry.texture, *entry.resident);
       continue;
     }
-    for (const KeptBand& band : *read) {
-      upload({&band.pixels, band.top, band.pictureHeight}, resident->levels.at(band.level));
+    int level = entry.resident->firstLevel;
+    for (const Image& whole : entry.levels) {
+      upload(Band::whole(whole), entry.resident->levels.at(level++));
     }
   }
 }

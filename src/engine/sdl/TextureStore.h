@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/Handle.h"
+#include "engine/TaskQueue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -18,8 +19,8 @@ namespace engine {
 class TextureStore {
  public:
   static constexpr std::size_t kBudget = std::size_t{64} << 20;
-  // Pictures up to this size are decoded on worker threads.
-  static constexpr int kReadAsidePixels = 1 << 21;
+  // Plain pictures up to this size are decoded on the readers' threads.
+  static constexpr int kReadAsidePixels = 1 << 20;
 
   TextureStore(SDL_Renderer* renderer, SDL_BlendMode blend) : renderer_(renderer), blend_(blend) {}
 
@@ -47,6 +48,8 @@ class TextureStore {
   SDL_BlendMode blend_;
   std::map<const Texture*, Resident> residents_;
   std::uint64_t frame_ = 0;
+  // Threads that last, so that the memory that they decode in is used again.
+  std::array<TaskQueue, 2> readers_;
 };
 
 }  // namespace engine

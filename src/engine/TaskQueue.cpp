@@ -1,4 +1,4 @@
-#include "engine/audio/TaskQueue.h"
+#include "engine/TaskQueue.h"
 
 #include <pthread.h>
 
