@@ -1,8 +1,11 @@
 #include "engine/render/PlainPng.h"
 
+// The stream reads the file where it lies, which it must not change.
+#define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -25,28 +28,38 @@ std::uint32_t numberAt(std::string_view bytes, std::size_t offset) {
   return number;
 }
 
-// The data of the picture's chunks, up to the first damaged one.
-std::vector<Bytef> compressedRows(std::string_view bytes) {
-  std::vector<Bytef> rows;
-  rows.reserve(bytes.size());
+// The data of the picture's chunks, up to the first damaged one, where it lies in the file.
+std::vector<std::string_view> compressedPieces(std::string_view bytes) {
+  std::vector<std::string_view> pieces;
   for (bytes.remove_prefix(kSignatureBytes); bytes.size() >= kChunkFrameBytes;) {
     const std::size_t length = numberAt(bytes, 0);
     if (length > bytes.size() - kChunkFrameBytes) break;
     const auto* type = reinterpret_cast<const Bytef*>(bytes.data()) + 4;
     if (crc32_z(0, type, length + 4) != numberAt(bytes, length + 8)) break;
-    if (bytes.substr(4, 4) == "IDAT") rows.insert(rows.end(), type + 4, type + 4 + length);
+    if (bytes.substr(4, 4) == "IDAT") pieces.push_back(bytes.substr(8, length));
     bytes.remove_prefix(length + kChunkFrameBytes);
   }
-  return rows;
+  return pieces;
 }
 
-// Fills the band from the stream, in which each row starts with the number of its filter.
-bool readBand(z_stream& stream, Image& band, std::vector<Bytef>& rows) {
+// Fills the band from the stream, in which each row starts with the number of its filter, and
+// hands the stream the next piece whenever it has used up the last.
+bool readBand(z_stream& stream, std::span<const std::string_view>& pieces, Image& band,
+              std::vector<Bytef>& rows) {
   const std::size_t rowBytes = 1 + sizeof(Pixel) * band.width();
   rows.resize(rowBytes * band.height());
   stream.next_out = rows.data();
   stream.avail_out = static_cast<uInt>(rows.size());
-  inflate(&stream, Z_NO_FLUSH);
+  while (stream.avail_out != 0) {
+    if (stream.avail_in == 0) {
+      if (pieces.empty()) return false;
+      stream.next_in = reinterpret_cast<const Bytef*>(pieces.front().data());
+      stream.avail_in = static_cast<uInt>(pieces.front().size());
+      pieces = pieces.subspan(1);
+    }
+    const int result = inflate(&stream, Z_NO_FLUSH);
+    if (result != Z_OK && result != Z_BUF_ERROR) break;
+  }
   if (stream.avail_out != 0) return false;
 
   for (int y = 0; y < band.height(); ++y) {
@@ -74,12 +87,15 @@ std::optional<Size> measurePlainPng(std::string_view bytes) {
 bool decodePlainPng(std::string_view bytes, const BandSink& sink) {
   const std::optional<Size> size = measurePlainPng(bytes);
   if (!size) return false;
-  std::vector<Bytef> compressed = compressedRows(bytes);
-  if (compressed.size() <= kZlibHeaderBytes) return false;
-
+  std::vector<std::string_view> pieces = compressedPieces(bytes);
   // As a raw stream: the chunks have been checked, and zlib's own check would read every pixel.
-  z_stream stream{.next_in = compressed.data() + kZlibHeaderBytes,
-                  .avail_in = static_cast<uInt>(compressed.size() - kZlibHeaderBytes)};
+  for (std::size_t skip = kZlibHeaderBytes; std::string_view & piece : pieces) {
+    const std::size_t skipped = std::min(skip, piece.size());
+    piece.remove_prefix(skipped);
+    skip -= skipped;
+  }
+  std::span<const std::string_view> unread = pieces;
+  z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
   const Handle<z_stream, inflateEnd> ending(&stream);
 
@@ -88,7 +104,7 @@ bool decodePlainPng(std::string_view bytes, const BandSink& sink) {
   std::vector<Bytef> rows;
   for (int top = 0; top < height; top += kBandRows) {
     if (height - top < kBandRows) band = Image(band.width(), height - top);
-    if (!readBand(stream, band, rows)) return false;
+    if (!readBand(stream, unread, band, rows)) return false;
     sink({&band, top, height});
   }
   return true;
