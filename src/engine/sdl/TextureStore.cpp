@@ -84,6 +84,10 @@ void TextureStore::prepare(std::span<const DrawList::Batch> batches) {
   }
 
   keepToBudget();
+  uploadMissing();
+}
+
+void TextureStore::uploadMissing() {
   // Plain pictures of a moderate size are decoded on the readers' threads while the rest are read
   // here; a large sheet is read band by band, so that it is never held whole twice.
   struct Aside {

@@ -41,6 +41,7 @@ class TextureStore {
   };
 
   void keepToBudget();
+  void uploadMissing();
   void upload(const Texture& texture, Resident& resident) const;
   void upload(const Band& band, Handle<SDL_Texture, SDL_DestroyTexture>& copy) const;
 
