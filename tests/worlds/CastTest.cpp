@@ -1,5 +1,6 @@
 // Holds the built skeletons and silhouettes against the worlds' tables.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -150,6 +151,35 @@ TEST_F(CastTest, EveryAnimalHasItsAnimationsAndFitsItsSilhouetteAndDots) {
       EXPECT_GT(setupPose.likeness(silhouette), 0.93);
       expectAnimations(skeleton->data(), animal);
       expectLivelyLoop(skeleton->data(), animal);
+    }
+  }
+}
+
+// Revealed in its puzzle, the animal comes alive where its silhouette was, and stays there through
+// the first second of its idle loop, before it reacts.
+TEST_F(CastTest, EveryAnimalComesAliveOnItsSilhouette) {
+  constexpr double kLeastLikeness = 0.85;
+  constexpr std::array kMoments{Director::kStep, 0.25, 0.5, 0.75, 1.0};
+  start();
+  for (const Habitat* habitat : allHabitats()) {
+    for (const Animal& animal : habitat->animals) {
+      SCOPED_TRACE(animal.name);
+      const Cover silhouette(*app, [&](Node& scene) {
+        addSprite(scene, animal.silhouetteImage, animal.puzzleCentre);
+      });
+      double worst = 1;
+      for (const double moment : kMoments) {
+        const Cover pose(*app, [&](Node& scene) {
+          const auto [position, scale] = habitat->puzzleSkeleton;
+          Skeleton& skeleton = addSkeleton(scene, habitat->skeletonOf(animal), scale, position);
+          skeleton.setAnimation(0, animal.idleAnimation(), true);
+          // One step at this speed reaches the moment.
+          skeleton.setTimeScale(static_cast<float>(moment / Director::kStep));
+        });
+        worst = std::min(worst, pose.likeness(silhouette));
+      }
+      RecordProperty(std::string(animal.name), testing::PrintToString(worst));
+      EXPECT_GE(worst, kLeastLikeness);
     }
   }
 }
