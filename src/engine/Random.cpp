@@ -12,17 +12,30 @@ std::mt19937& twister() {
   return shared;
 }
 
+DrawWatcher& watcher() {
+  static DrawWatcher watching;
+  return watching;
+}
+
+void tell(const std::source_location& where) {
+  if (watcher()) watcher()(where);
+}
+
 }  // namespace
 
 void seedRandom(std::uint32_t seed) { twister().seed(seed); }
 
-int randomInt(int low, int high) {
+int randomInt(int low, int high, std::source_location where) {
+  tell(where);
   return std::uniform_int_distribution(low, std::max(low, high))(twister());
 }
 
-float randomUnit() {
+float randomUnit(std::source_location where) {
+  tell(where);
   // The highest draws would round up to 1.
   return std::min(static_cast<float>(twister()()) * 0x1p-32f, std::nextafter(1.0f, 0.0f));
 }
+
+void watchDraws(DrawWatcher watching) { watcher() = std::move(watching); }
 
 }  // namespace engine

@@ -98,7 +98,9 @@ void fadeInAfter(Node& node, float seconds) {
   node.run(sequence(delay(seconds), fadeIn(2)));
 }
 
-float randomPoints(int low, int high) { return static_cast<float>(randomInt(low, high)); }
+float randomPoints(int low, int high, std::source_location where) {
+  return static_cast<float>(randomInt(low, high, where));
+}
 
 Action wander(int seconds, int reach) {
   std::vector<Action> steps;

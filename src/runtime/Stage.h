@@ -2,6 +2,7 @@
 // and returns it; where a picture or skeleton is missing, an empty node takes its place.
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,8 @@ Action loopFrames(const std::vector<std::string>& names);
 void fadeInAfter(Node& node, float seconds);
 
 // A whole number of points, both bounds included.
-float randomPoints(int low, int high);
+float randomPoints(int low, int high,
+                   std::source_location where = std::source_location::current());
 // Every second, a new random way to the left or right of at most `reach` points.
 Action wander(int seconds, int reach);
 
