@@ -130,6 +130,8 @@ void SceneResult::init() {
   addTrophy(scored ? Vec2{878, 386} : Vec2{628, 436});
   starTotal_ = StarTotal::addTo(*this);
   addScores(scored);
+  // Saving the best score draws the letters of its cipher, and the sparkles draw after them.
+  addSparkles(*trophy_);
   addButtons();
 }
 
@@ -154,7 +156,6 @@ void SceneResult::addAwards() {
 void SceneResult::addTrophy(Vec2 place) {
   trophy_ = &addSprite(*this, "SceneResult/Piala.png", place);
   trophy_->setRotation(15);
-  addSparkles(*trophy_);
   trophy_->setScale(0);
 }
 
