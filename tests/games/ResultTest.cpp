@@ -144,9 +144,15 @@ TEST_F(ResultTest, TheSixSparklesKeepApart) {
     finish(MelodyGame, 0);
     const std::vector<Sight> sparkles = findAll("PialaKelip");
     ASSERT_THAT(sparkles, SizeIs(6));
+    // In the trophy's space as they were placed, before they began to turn and twinkle.
+    const auto placedBox = [](const Sight& sparkle) {
+      const Size size = sparkle.node->contentSize();
+      return Rect::at(sparkle.node->position() - size.centre(), size);
+    };
     for (const Sight& one : sparkles) {
+      ASSERT_EQ(one.node->contentSize(), (Size{36, 36}));
       EXPECT_THAT(sparkles, Contains(Truly([&](const Sight& other) {
-                              return (other.node->position() - one.node->position()).length() < 36;
+                              return placedBox(other).intersects(placedBox(one));
                             })).Times(1));
     }
   }
