@@ -69,9 +69,11 @@ void Puzzle::narasi() {
   after(2.4f, [this] { narasiAdd(); });
 }
 
+// It opens no touches: they are open since the opening, unless a reveal runs, which keeps them shut.
 void Puzzle::narasiAdd() {
-  // A quick child needs no more explaining, and would not hear the animal's name over it.
-  if (!isComplete()) playSound("sfx/quest_hubungkan_titikadd");
+  if (CustomVar::masukTamanSatwaAwal == CustomVar::PuzzlePromptDue) {
+    playSound("sfx/quest_hubungkan_titikadd");
+  }
   CustomVar::masukTamanSatwaAwal = CustomVar::BothHeard;
 }
 

@@ -151,7 +151,10 @@ TEST_F(PuzzleTest, FinishingDuringTheInstructionLeavesTheRevealUndisturbed) {
   app->wait(1.5);
   app->move({500, 50});
   EXPECT_THAT(lines(kRed), IsEmpty());
-  EXPECT_EQ(effects().back(), "sfx/hewan_belut");
+  // The rest of the instruction comes all the same, after the animal has said its name.
+  const std::vector<std::string> heard = effects();
+  EXPECT_THAT(std::vector(heard.end() - 2, heard.end()),
+              ElementsAre("sfx/hewan_belut", "sfx/quest_hubungkan_titikadd"));
   EXPECT_EQ(CustomVar::masukTamanSatwaAwal, CustomVar::BothHeard);
 }
 
