@@ -37,7 +37,11 @@ void RuvoAudio::reset() {
 }
 
 EffectId RuvoAudio::playEffect(std::string_view name, float gain, bool loop, bool raw) {
-  const std::optional<std::string> path = resolve(name, raw);
+  return playFile(getFullPath(name), gain, loop, raw);
+}
+
+EffectId RuvoAudio::playFile(const std::string& file, float gain, bool loop, bool raw) {
+  const std::optional<std::string> path = resolve(file, raw);
   return path ? speaker().playEffect(*path, loop, gain) : kNoEffect;
 }
 
@@ -54,11 +58,11 @@ EffectId RuvoAudio::playVoice(std::string_view name, bool raw) {
 }
 
 void RuvoAudio::preloadEffect(std::string_view name, bool raw) {
-  if (const auto path = resolve(name, raw)) speaker().preloadEffect(*path);
+  if (const auto path = resolve(getFullPath(name), raw)) speaker().preloadEffect(*path);
 }
 
 void RuvoAudio::unloadEffect(std::string_view name, bool raw) {
-  if (const auto path = resolve(name, raw)) speaker().unloadEffect(*path);
+  if (const auto path = resolve(getFullPath(name), raw)) speaker().unloadEffect(*path);
 }
 
 void RuvoAudio::removeEffect(EffectId id) {
@@ -129,9 +133,11 @@ void RuvoAudio::playButtonEffect() {
   if (!_arrMelody.empty()) {
     const std::string note = concat("sfx/melodi/", _arrMelody[_idxArrMelody]);
     for (const char* extension : {".mp3", ".aac", ".ogg"}) {
-      if (!files().exists(rooted(note + extension))) continue;
+      const std::string file = note + extension;
+      if (!files().exists(rooted(file))) continue;
       ++_idxArrMelody;
-      return playSound(note);
+      playFile(file, 1, false, false);
+      return;
     }
   }
   playSound(kTouchSound);
@@ -151,8 +157,7 @@ std::string RuvoAudio::getNewPath(std::string_view file) {
   return rooted(concat(voiceFolder(), file));
 }
 
-std::optional<std::string> RuvoAudio::resolve(std::string_view name, bool raw) {
-  std::string file = getFullPath(name);
+std::optional<std::string> RuvoAudio::resolve(const std::string& file, bool raw) {
   if (raw) return file;
   const Whereabouts where = isSFXExist(file);
   if (where == Nowhere || !isEffectEnabled()) return std::nullopt;

@@ -81,7 +81,9 @@ class RuvoAudio {
   static inline std::vector<EffectId> _EffectsID;
 
  private:
-  static std::optional<std::string> resolve(std::string_view name, bool raw);
+  // These take a name with its extension.
+  static EffectId playFile(const std::string& file, float gain, bool loop, bool raw);
+  static std::optional<std::string> resolve(const std::string& file, bool raw);
   static void playTheme(std::string_view name);
 };
 

@@ -70,18 +70,20 @@ TEST_F(ServicesTest, TheMusicFadesInSteps) {
 TEST_F(ServicesTest, ButtonsPlayTheirMelodyOrElseTheTouchSound) {
   const std::string root = RuvoRes::respath = files().writablePath();
   files().createFolders(root + "sfx/melodi");
-  for (const char* name : {"melodi/3", "melodi/5", "touch"}) {
-    files().write(concat(root, "sfx/", name, ".ogg"), "");
+  // A note is looked for as ".mp3", then ".aac", then ".ogg".
+  for (const char* file : {"melodi/3.ogg", "melodi/5.mp3", "melodi/5.ogg", "melodi/7.aac",
+                           "melodi/7.ogg", "touch.ogg"}) {
+    files().write(concat(root, "sfx/", file), "");
   }
-  for (const char* song : {"[[[", R"({"song": 3})", R"({"song": [3, "x", 5]})"}) {
+  for (const char* song : {"[[[", R"({"song": 3})", R"({"song": [3, "x", 5, 7]})"}) {
     files().write(root + "song", song);
     RuvoAudio::setButtonMelodyData(root + "song");
     RuvoAudio::playButtonEffect();
   }
-  RuvoAudio::playButtonEffect();
-  RuvoAudio::playButtonEffect();
-  EXPECT_THAT(effects(), ElementsAre("sfx/touch", "sfx/touch", "sfx/melodi/3", "sfx/melodi/5",
-                                     "sfx/melodi/3"));
+  for (int tap = 0; tap < 3; ++tap) RuvoAudio::playButtonEffect();
+  EXPECT_THAT(subjects(Event::Kind::Effect),
+              ElementsAre("sfx/touch.ogg", "sfx/touch.ogg", "sfx/melodi/3.ogg", "sfx/melodi/5.mp3",
+                          "sfx/melodi/7.aac", "sfx/melodi/3.ogg"));
 }
 
 TEST_F(ServicesTest, BothResolutionsShowAFileAtTheSameSize) {
