@@ -17,7 +17,7 @@ int randomInt(int low, int high, std::source_location where = std::source_locati
 float randomUnit(std::source_location where = std::source_location::current());
 
 // Told of every draw and of the code that asked for it, so that a test can pin the order in which
-// a screen draws. Helpers that draw for their caller pass the caller's place on. An empty one stops.
+// a screen draws; an empty watcher stops. Helpers that draw for their caller pass its place on.
 using DrawWatcher = std::function<void(const std::source_location& where)>;
 void watchDraws(DrawWatcher watcher);
 

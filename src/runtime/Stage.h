@@ -56,8 +56,7 @@ Action loopFrames(const std::vector<std::string>& names);
 void fadeInAfter(Node& node, float seconds);
 
 // A whole number of points, both bounds included.
-float randomPoints(int low, int high,
-                   std::source_location where = std::source_location::current());
+float randomPoints(int low, int high, std::source_location where = std::source_location::current());
 // Every second, a new random way to the left or right of at most `reach` points.
 Action wander(int seconds, int reach);
 

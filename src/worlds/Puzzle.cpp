@@ -69,7 +69,7 @@ void Puzzle::narasi() {
   after(2.4f, [this] { narasiAdd(); });
 }
 
-// It opens no touches: they are open since the opening, unless a reveal runs, which keeps them shut.
+// It opens no touches: they are open since the opening, unless a reveal keeps them shut.
 void Puzzle::narasiAdd() {
   if (CustomVar::masukTamanSatwaAwal == CustomVar::PuzzlePromptDue) {
     playSound("sfx/quest_hubungkan_titikadd");

@@ -35,7 +35,8 @@ class DrawLog {
   explicit DrawLog(const App& app) {
     engine::watchDraws([this, &app](const std::source_location& where) {
       const std::string_view file = where.file_name();
-      if (file.find("src/games/") == file.npos && file.find("src/runtime/RuvoUserData") == file.npos) return;
+      const auto from = [file](std::string_view folder) { return file.find(folder) != file.npos; };
+      if (!from("src/games/") && !from("src/runtime/RuvoUserData")) return;
       if (app.time() != lastTime_ && !steps_.empty()) steps_ += ';';
       lastTime_ = app.time();
       steps_ += functionOf(where) + ' ';
