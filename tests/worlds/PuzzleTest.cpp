@@ -18,6 +18,7 @@ constexpr Rgb kGreen{0, 255, 0};
 constexpr int kEel = 6;
 constexpr int kEelDots = 4;
 
+// On the screen, as the dots are.
 std::vector<DrawNode::Line> lines(Rgb color) {
   std::vector<DrawNode::Line> found;
   for (const Sight& sight : lookAtScene()) {
@@ -26,10 +27,14 @@ std::vector<DrawNode::Line> lines(Rgb color) {
                            [color](const auto& line) { return line.color == color; });
     }
   }
+  for (DrawNode::Line& line : found) {
+    line.from = onScreen(line.from);
+    line.to = onScreen(line.to);
+  }
   return found;
 }
 
-class PuzzleTest : public WorldsTest {
+class PuzzleTest : public WorldsAtEachFrame {
  protected:
   // From its world, and back into it.
   void solve(const Realm& realm, const Animal& animal) {
@@ -66,8 +71,7 @@ class PuzzleTest : public WorldsTest {
 };
 
 // In the order of their numbers, each is tapped while all that could cover it are still unsolved.
-TEST_F(PuzzleTest, EveryAnimalIsSolvedFromItsSilhouetteAndThenLivesOnItsPage) {
-  options.frame = {1366, 768};
+TEST_P(PuzzleTest, EveryAnimalIsSolvedFromItsSilhouetteAndThenLivesOnItsPage) {
   for (const Realm* realm : {&kLand, &kSea, &kAir}) {
     start();
     open(realm->world);
@@ -78,10 +82,11 @@ TEST_F(PuzzleTest, EveryAnimalIsSolvedFromItsSilhouetteAndThenLivesOnItsPage) {
   }
 }
 
-TEST_F(PuzzleTest, TheNumbersFollowTheOutlineFromAnyOfItsPoints) {
-  const std::vector<Vec2> outline{{216, 543}, {949, 537}, {938, 361}, {187, 376}};
+TEST_P(PuzzleTest, TheNumbersFollowTheOutlineFromAnyOfItsPoints) {
+  std::vector<Vec2> outline{{216, 543}, {949, 537}, {938, 361}, {187, 376}};
   std::set<float> starts;
   startPuzzle(kSea, kEel);
+  for (Vec2& point : outline) point = onScreen(point);
   for (int visit = 0; visit < 30; ++visit) {
     open(kSea.puzzle);
     const auto start = std::ranges::find(outline, dot(1)) - outline.begin();
@@ -91,7 +96,7 @@ TEST_F(PuzzleTest, TheNumbersFollowTheOutlineFromAnyOfItsPoints) {
   EXPECT_THAT(starts, SizeIs(kEelDots));
 }
 
-TEST_F(PuzzleTest, TracingBeginsOnTheFirstDotAndHeedsOnlyTheNext) {
+TEST_P(PuzzleTest, TracingBeginsOnTheFirstDotAndHeedsOnlyTheNext) {
   const Vec2 nowhere{500, 50};
   startPuzzle(kLand, 1);
   app->down(nowhere);
@@ -118,7 +123,7 @@ TEST_F(PuzzleTest, TracingBeginsOnTheFirstDotAndHeedsOnlyTheNext) {
   EXPECT_NEAR(see("Angka3").box.width / see("Angka2").box.width, 0.85, 0.01);
 }
 
-TEST_F(PuzzleTest, TheOutlineClosesAndTheAnimalComesAliveOnTime) {
+TEST_P(PuzzleTest, TheOutlineClosesAndTheAnimalComesAliveOnTime) {
   startPuzzle(kAir, 8);
   trace(6);
   const double completed = lastEffectTime();
@@ -141,7 +146,7 @@ TEST_F(PuzzleTest, TheOutlineClosesAndTheAnimalComesAliveOnTime) {
   EXPECT_NEAR(events(Event::Kind::Screen).back().time - completed, 4.75, 0.06);
 }
 
-TEST_F(PuzzleTest, FinishingDuringTheInstructionLeavesTheRevealUndisturbed) {
+TEST_P(PuzzleTest, FinishingDuringTheInstructionLeavesTheRevealUndisturbed) {
   start();
   CustomVar::masukTamanSatwaAwal = CustomVar::PuzzlePromptDue;
   CustomVar::HewanPilih = kEel;
@@ -158,7 +163,7 @@ TEST_F(PuzzleTest, FinishingDuringTheInstructionLeavesTheRevealUndisturbed) {
   EXPECT_EQ(CustomVar::masukTamanSatwaAwal, CustomVar::BothHeard);
 }
 
-TEST_F(PuzzleTest, LeavingCountsAsSolvedOnlyOnceTheAnimalHasAppeared) {
+TEST_P(PuzzleTest, LeavingCountsAsSolvedOnlyOnceTheAnimalHasAppeared) {
   for (const auto& [dots, seconds, solved] :
        {std::tuple{2, 2.0, false}, {kEelDots, 0.9, false}, {kEelDots, 1.1, true}}) {
     SCOPED_TRACE(seconds);
@@ -173,7 +178,7 @@ TEST_F(PuzzleTest, LeavingCountsAsSolvedOnlyOnceTheAnimalHasAppeared) {
   }
 }
 
-TEST_F(PuzzleTest, HomeLeadsToTheMainMenuWithItsTheme) {
+TEST_P(PuzzleTest, HomeLeadsToTheMainMenuWithItsTheme) {
   startPuzzle(kLand, 1);
   tapOn("ButtonHome1.png");
   EXPECT_EQ(App::screen(), "SceneMenu");
@@ -181,7 +186,7 @@ TEST_F(PuzzleTest, HomeLeadsToTheMainMenuWithItsTheme) {
   EXPECT_THAT(music(), ElementsAre("sfx/theme"));
 }
 
-TEST_F(PuzzleTest, AnAnimalOutsideTheWorldLeadsBackToIt) {
+TEST_P(PuzzleTest, AnAnimalOutsideTheWorldLeadsBackToIt) {
   for (const auto& [realm, number] :
        {std::pair{&kLand, 0}, {&kLand, 15}, {&kSea, 10}, {&kAir, -1}}) {
     start();
@@ -191,6 +196,8 @@ TEST_F(PuzzleTest, AnAnimalOutsideTheWorldLeadsBackToIt) {
     EXPECT_THAT(logs(), Contains(HasSubstr(concat("no animal ", number))));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, PuzzleTest, kEachFrame, frameName);
 
 }  // namespace
 }  // namespace kobumi::harness

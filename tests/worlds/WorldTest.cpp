@@ -11,9 +11,9 @@ using testing::SizeIs;
 constexpr std::string_view kNext = "ButtonNext1.png";
 constexpr std::string_view kPrev = "ButtonPrev1.png";
 
-using WorldTest = WorldsTest;
+using WorldTest = WorldsAtEachFrame;
 
-TEST_F(WorldTest, PagesSlideOneAtATimeAndOfferOnlyTheWaysThatExist) {
+TEST_P(WorldTest, PagesSlideOneAtATimeAndOfferOnlyTheWaysThatExist) {
   start();
   open(kLand.world);
   EXPECT_FALSE(find(kPrev));
@@ -24,38 +24,38 @@ TEST_F(WorldTest, PagesSlideOneAtATimeAndOfferOnlyTheWaysThatExist) {
   EXPECT_FALSE(find(kPrev));
   app->wait(0.5);
   EXPECT_THAT(effects(), ElementsAre("sfx/touch"));
-  EXPECT_THAT(see("DaratGajahSiluet").position, IsAt(368, 618));
+  EXPECT_THAT(see("DaratGajahSiluet").position, IsOnScreenAt(368, 618));
   EXPECT_TRUE(find(kPrev));
 
   tapOn(kNext);
   EXPECT_FALSE(find(kNext));
   app->wait(0.8);
   EXPECT_EQ(CustomVar::lastPosition, 2);
-  EXPECT_THAT(see("DaratKudaSiluet").position, IsAt(837, 584));
+  EXPECT_THAT(see("DaratKudaSiluet").position, IsOnScreenAt(837, 584));
 
   for (int turns = 0; turns < 2; ++turns) {
     tapOn(kPrev);
     app->wait(0.8);
   }
-  EXPECT_THAT(see("AnjingSiluet").position, IsAt(806, 600));
+  EXPECT_THAT(see("AnjingSiluet").position, IsOnScreenAt(806, 600));
   EXPECT_TRUE(find(kNext));
   EXPECT_FALSE(find(kPrev));
 }
 
-TEST_F(WorldTest, APageThatTheWorldLacksCountsAsTheFirst) {
+TEST_P(WorldTest, APageThatTheWorldLacksCountsAsTheFirst) {
   start();
   CustomVar::lastPosition = 2;
   open(kSea.world);
-  EXPECT_THAT(see("LautCumiSiluet").position, IsAt(816, 544));
+  EXPECT_THAT(see("LautCumiSiluet").position, IsOnScreenAt(816, 544));
 
   tapOn(kNext);
   app->wait(0.8);
   EXPECT_EQ(CustomVar::lastPosition, 1);
-  EXPECT_THAT(see("LautHiuSiluet").position, IsAt(342, 286));
+  EXPECT_THAT(see("LautHiuSiluet").position, IsOnScreenAt(342, 286));
   EXPECT_FALSE(find(kNext));
 }
 
-TEST_F(WorldTest, AWorldReopensOnThePageItWasLeftOn) {
+TEST_P(WorldTest, AWorldReopensOnThePageItWasLeftOn) {
   struct Case {
     const Realm* realm;
     int page;
@@ -72,13 +72,13 @@ TEST_F(WorldTest, AWorldReopensOnThePageItWasLeftOn) {
     start();
     CustomVar::lastPosition = page;
     open(realm->world);
-    EXPECT_THAT(see(silhouette).position, IsAt(place.x, place.y));
+    EXPECT_THAT(see(silhouette).position, IsOnScreenAt(place.x, place.y));
     EXPECT_EQ(find(kNext).has_value(), hasNext);
     EXPECT_TRUE(find(kPrev));
   }
 }
 
-TEST_F(WorldTest, EachInstructionIsSpokenOnceAndHoldsTheChildBackMeanwhile) {
+TEST_P(WorldTest, EachInstructionIsSpokenOnceAndHoldsTheChildBackMeanwhile) {
   launchInto(kSea.world);
   const double opened = app->time();
   app->wait(2.3);
@@ -105,7 +105,7 @@ TEST_F(WorldTest, EachInstructionIsSpokenOnceAndHoldsTheChildBackMeanwhile) {
   EXPECT_THAT(effects(), ElementsAre("sfx/angka/1"));
 }
 
-TEST_F(WorldTest, ALiveAnimalIsBusyWithOneTapWhileTheOthersStillAnswer) {
+TEST_P(WorldTest, ALiveAnimalIsBusyWithOneTapWhileTheOthersStillAnswer) {
   start();
   CustomVar::hewanDone.fill(1);
   open(kLand.world);
@@ -127,7 +127,7 @@ TEST_F(WorldTest, ALiveAnimalIsBusyWithOneTapWhileTheOthersStillAnswer) {
   EXPECT_THAT(effects(), ElementsAre("sfx/hewan/ayam"));
 }
 
-TEST_F(WorldTest, ASeaAnimalHasNoCallAndSaysItsNameAtOnce) {
+TEST_P(WorldTest, ASeaAnimalHasNoCallAndSaysItsNameAtOnce) {
   start();
   CustomVar::hewanDone.fill(1);
   open(kSea.world);
@@ -135,7 +135,7 @@ TEST_F(WorldTest, ASeaAnimalHasNoCallAndSaysItsNameAtOnce) {
   EXPECT_THAT(effects(), ElementsAre("sfx/hewan_bintang_laut"));
 }
 
-TEST_F(WorldTest, HomeWorksOnlyOnceItHasFadedIn) {
+TEST_P(WorldTest, HomeWorksOnlyOnceItHasFadedIn) {
   for (const auto& [realm, clicks] : {std::pair{&kLand, 1}, {&kSea, 2}, {&kAir, 2}}) {
     SCOPED_TRACE(realm->world);
     start();
@@ -153,7 +153,7 @@ TEST_F(WorldTest, HomeWorksOnlyOnceItHasFadedIn) {
   }
 }
 
-TEST_F(WorldTest, SeaweedSwaysAlikeOnBothPagesWhileLandCopiesStandStill) {
+TEST_P(WorldTest, SeaweedSwaysAlikeOnBothPagesWhileLandCopiesStandStill) {
   start();
   open(kSea.world);
   app->wait(5);
@@ -171,7 +171,7 @@ TEST_F(WorldTest, SeaweedSwaysAlikeOnBothPagesWhileLandCopiesStandStill) {
   EXPECT_THAT(leaves[2].box.centre() - leaves[0].position, IsAt(2728, 0));
 }
 
-TEST_F(WorldTest, BubblesAndLeavesComeAndGo) {
+TEST_P(WorldTest, BubblesAndLeavesComeAndGo) {
   for (const auto& [realm, image, fewest, most] :
        {std::tuple{&kSea, "Gelembung", 3, 5}, {&kAir, "PartikelDaun", 7, 11}}) {
     start();
@@ -180,6 +180,8 @@ TEST_F(WorldTest, BubblesAndLeavesComeAndGo) {
     EXPECT_THAT(findAll(image), SizeIs(testing::AllOf(testing::Ge(fewest), testing::Le(most))));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, WorldTest, kEachFrame, frameName);
 
 }  // namespace
 }  // namespace kobumi::harness

@@ -19,6 +19,12 @@ inline const Realm kLand{landHabitat(), "SceneHewanDarat", "SceneConnectingDotDa
 inline const Realm kSea{seaHabitat(), "SceneHewanLaut", "SceneConnectingDotLaut"};
 inline const Realm kAir{airHabitat(), "SceneHewanUdara", "SceneConnectingDotUdara"};
 
+// The screens show their 1024 x 768 design CustomVar::jarakX further right.
+inline Vec2 onScreen(Vec2 design) {
+  return design + Vec2{static_cast<float>(CustomVar::jarakX), 0};
+}
+inline auto IsOnScreenAt(float x, float y) { return IsAt(onScreen({x, y}).x, y); }
+
 class WorldsTest : public AppTest {
  protected:
   // Launches as if the child had heard both instructions. Set CustomVar next, and then open().
@@ -52,5 +58,17 @@ class WorldsTest : public AppTest {
   // When the latest effect started.
   double lastEffectTime() { return events(Event::Kind::Effect).back().time; }
 };
+
+// The same play on a screen as wide as the layout ever shows and on one no wider than its design.
+class WorldsAtEachFrame : public WorldsTest, public testing::WithParamInterface<Size> {
+ protected:
+  WorldsAtEachFrame() { options.frame = GetParam(); }
+};
+
+inline const auto kEachFrame = testing::Values(Size{1366, 768}, Size{1024, 768});
+
+inline std::string frameName(const testing::TestParamInfo<Size>& frame) {
+  return concat(static_cast<int>(frame.param.width), "x", static_cast<int>(frame.param.height));
+}
 
 }  // namespace kobumi::harness
