@@ -1,5 +1,6 @@
 // The ways between the shell's screens, and how the screens fit the display.
 #include "engine/Log.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/View.h"
 #include "support/AppTest.h"
 
@@ -97,12 +98,21 @@ TEST_F(Navigation, TheGoodbyeEndsTheAppAfterTwoSecondsWhateverIsPressed) {
 
 class EveryDisplay : public AppTest {
  protected:
+  // A picture, or on the goodbye a plain wash.
+  static Rect backdrop() {
+    if (const auto picture = find(".jpg")) return picture->box;
+    for (const Sight& sight : lookAtScene()) {
+      if (dynamic_cast<const ColorLayer*>(sight.node) != nullptr) return sight.box;
+    }
+    return {};
+  }
+
   static void expectScreenFits() {
     const Rect visible = Rect::at({}, view().visibleSize());
     const auto holds = [](const Rect& outer, const Rect& inner) {
       return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
     };
-    EXPECT_TRUE(holds(see(".jpg").box, visible));
+    EXPECT_TRUE(holds(backdrop(), visible));
     for (const Sight& sight : lookAtScene()) {
       const std::string& image = sight.image;
       const bool matters = image.find("/Teks") != image.npos || image.starts_with("Teks") ||
@@ -119,8 +129,9 @@ TEST_F(EveryDisplay, IsFilledAndShowsEveryButtonAndTextWhole) {
     options.frame = frame;
     options.device.lowEnd = frame.width == 1920;
     launchInto("SceneMenu");
+    // The goodbye comes last, as it ends the app after 2 s.
     for (const char* screen : {"SceneMenu", "ScenePilihHewan", "SceneForParents", "SceneSettings",
-                               "ScenePersetujuan", "SceneExit"}) {
+                               "ScenePersetujuan", "SceneExit", "SceneBye"}) {
       SCOPED_TRACE(concat(screen, " at ", PrintToString(frame)));
       app->open(screen);
       // By then everything has come in, and the credits' greeting is furthest to the right.
