@@ -69,8 +69,9 @@ void Puzzle::narasi() {
   after(2.4f, [this] { narasiAdd(); });
 }
 
-// It opens no touches: they are open since the opening, unless a reveal keeps them shut.
 void Puzzle::narasiAdd() {
+  // A child who has finished already keeps the reveal to watch, untouched.
+  if (!isComplete()) unfreeze();
   if (CustomVar::masukTamanSatwaAwal == CustomVar::PuzzlePromptDue) {
     playSound("sfx/quest_hubungkan_titikadd");
   }
