@@ -12,13 +12,13 @@ std::mt19937& twister() {
   return shared;
 }
 
-DrawWatcher& watcher() {
+DrawWatcher& currentWatcher() {
   static DrawWatcher watching;
   return watching;
 }
 
 void tell(const std::source_location& where) {
-  if (watcher()) watcher()(where);
+  if (currentWatcher()) currentWatcher()(where);
 }
 
 }  // namespace
@@ -36,6 +36,6 @@ float randomUnit(std::source_location where) {
   return std::min(static_cast<float>(twister()()) * 0x1p-32f, std::nextafter(1.0f, 0.0f));
 }
 
-void watchDraws(DrawWatcher watching) { watcher() = std::move(watching); }
+void watchDraws(DrawWatcher watcher) { currentWatcher() = std::move(watcher); }
 
 }  // namespace engine
