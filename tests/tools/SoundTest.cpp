@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <span>
 
 #include "assets/BuildError.h"
@@ -12,7 +13,11 @@
 namespace kobumi::assets {
 namespace {
 
+using testing::AllOf;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Le;
+using testing::Lt;
 using testing::ThrowsMessage;
 
 const std::string kScoreHeader = "X:1\nT:Test\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\n";
@@ -21,15 +26,28 @@ float peakOf(std::span<const float> samples) {
   return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
 }
 
+// The files below these folders of the tree, by their paths in it.
+std::set<fs::path> filesIn(const fs::path& tree, const std::vector<fs::path>& folders) {
+  std::set<fs::path> files;
+  for (const fs::path& folder : folders) {
+    for (const fs::path& file : filesBelow(tree / folder)) files.insert(folder / file);
+  }
+  return files;
+}
+
 // A folder of sound sources, and its cache.
 class SoundFolder {
  public:
   void write(const std::string& name, const std::string& text) const {
     writeFile(root_.path() / "sound" / name, text);
   }
+  // Each sound's folder in the cache.
+  std::vector<fs::path> folders() const {
+    return JobRunner(root_.path() / "cache").run(soundJobs(root_.path()));
+  }
   // The Ogg file of the first sound.
   fs::path build() const {
-    const fs::path folder = JobRunner(root_.path() / "cache").run(soundJobs(root_.path())).at(0);
+    const fs::path folder = folders().at(0);
     return folder / filesBelow(folder).at(0);
   }
   Samples listen() const { return SoundStudio(root_.path()).decode(build()); }
@@ -39,14 +57,20 @@ class SoundFolder {
 };
 
 TEST(Sound, ABadSourceStopsTheBuildWithItsNameAndTheReason) {
-  const std::string voice = "voice v -14 -v id\n";
+  const std::string voice = "voice v -14 -v id / -v en\n";
   const std::string sound = "sound sfx/a -20\n";
   const struct {
     std::string file, text, reason;
   } cases[] = {
-      {"speech.txt", "# Hello\n\nhalo v 1 Halo", "line 3: no voice \"v\""},
+      {"speech.txt", "# Hello\n\nhalo v 1 Halo / Hello", "line 3: no voice \"v\""},
       {"speech.txt", voice + "halo v 1", "line 2: the line ends too soon"},
-      {"speech.txt", voice + "halo v 0.5 Selamat pagi, teman-teman", "over its limit"},
+      {"speech.txt", voice + "halo v 1 Halo", "line 2: the line has nothing in English"},
+      {"speech.txt", voice + "halo v 1 / Hello", "line 2: the line has nothing in Indonesian"},
+      {"speech.txt", voice + "halo v 1 Halo / Hello / Hallo", "more sides than languages"},
+      {"speech.txt", "voice v -14 -v id\nhalo v 1 Halo / Hello", "line 1: the line has nothing"},
+      {"speech.txt", voice + "halo v 0.5 Selamat pagi, teman-teman / Hi", "voices_id/halo: lasts"},
+      {"speech.txt", voice + "halo v 0.5 Hai / Good morning, dear friends",
+       "voices_en/halo: lasts"},
       {"recordings.txt", "sfx/a -20 unicorn.ogg trim 0 1", "unicorn.ogg"},
       {"music.txt", "sfx/a -20 twice a.abc", "\"twice\" is neither"},
       {"a.recipe", "at 0 0 synth 1 sine 440", "line 1: a recipe starts with"},
@@ -63,6 +87,18 @@ TEST(Sound, ABadSourceStopsTheBuildWithItsNameAndTheReason) {
     EXPECT_THAT([&] { folder.build(); },
                 ThrowsMessage<BuildError>(AllOf(HasSubstr("sound/" + file), HasSubstr(reason))));
   }
+}
+
+TEST(Sound, EditingOneSideOfASpokenLineRemakesThatSideOnly) {
+  const SoundFolder folder;
+  folder.write("speech.txt", "voice v -14 -v id / -v en\nhalo v 1 Halo / Hello");
+  const std::vector<fs::path> before = folder.folders();
+  folder.write("speech.txt", "voice v -14 -v id / -v en\nhalo v 1 Halo / Hi");
+  const std::vector<fs::path> after = folder.folders();
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_NE(after[1], before[1]);
+  EXPECT_EQ(filesBelow(after[1]), std::vector<fs::path>{"Resources/sfx/voices_en/halo.ogg"});
 }
 
 TEST(Sound, AScoreThatWouldNotLoopInTimeStopsTheBuild) {
@@ -120,6 +156,24 @@ TEST(Sound, TheBuiltThemesAreLongAndQuietAndLoopWithoutAClick) {
     EXPECT_LT(peakOf(theme), 0.6f * voice) << name;
     EXPECT_NEAR(theme.back(), theme.front(), 0.01f) << name;
   }
+}
+
+// Every line of the table, as the build spoke it in each language: heard, unclipped, and over
+// before its screen moves on. The voice folders hold these lines and nothing else.
+TEST(Sound, TheBuiltLinesAreClearInBothLanguagesAndEndInTime) {
+  const fs::path tree = fs::path(KOBUMI_BUILD_FOLDER) / "asset-tree/Resources";
+  const SoundStudio studio(tree);
+  std::set<fs::path> spoken;
+  for (const Sound& line : parseSpeech(readFile(KOBUMI_ASSET_SOURCES "/sound/speech.txt"))) {
+    const fs::path file = line.name + ".ogg";
+    spoken.insert(file);
+    if (!fs::exists(tree / file)) continue;
+    const Samples samples = studio.decode(tree / file);
+    EXPECT_THAT(secondsOf(samples), AllOf(Gt(0.25), Le(line.limitSeconds.value()))) << file;
+    EXPECT_THAT(peakOf(samples), AllOf(Gt(0.3f), Lt(0.7f))) << file;
+  }
+  EXPECT_GT(spoken.size(), 150u);
+  EXPECT_EQ(filesIn(tree, {"sfx/voices_id", "sfx/voices_en"}), spoken);
 }
 
 }  // namespace

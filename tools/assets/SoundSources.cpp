@@ -1,6 +1,7 @@
 #include "assets/SoundSources.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -28,6 +29,11 @@ struct Line {
   Words from(size_t index) const {
     word(index);
     return {words.begin() + static_cast<std::ptrdiff_t>(index), words.end()};
+  }
+  // The words before this one, which must be there.
+  Words before(size_t index) const {
+    word(index);
+    return {words.begin(), words.begin() + static_cast<std::ptrdiff_t>(index)};
   }
 };
 
@@ -124,6 +130,35 @@ int countBars(const Words& lines) {
   return bars;
 }
 
+// The languages of speech.txt, in the order of their sides: "Indonesian words / English words".
+struct Language {
+  const char* name;
+  const char* folder;
+};
+constexpr std::array kLanguages{Language{"Indonesian", "sfx/voices_id/"},
+                                Language{"English", "sfx/voices_en/"}};
+constexpr std::string_view kSideBreak = "/";
+
+// A line of every language's words, split into its sides, none of which may be empty.
+std::array<Words, kLanguages.size()> inEachLanguage(const Words& words) {
+  std::array<Words, kLanguages.size()> sides;
+  size_t side = 0;
+  for (const std::string& word : words) {
+    if (word != kSideBreak) {
+      sides[side].push_back(word);
+    } else if (++side == sides.size()) {
+      throw BuildError("there are more sides than languages");
+    }
+  }
+  for (size_t language = 0; language < sides.size(); ++language) {
+    if (sides[language].empty()) {
+      throw BuildError(std::string("the line has nothing in ") + kLanguages[language].name +
+                       ": write it as Indonesian " + inQuotes(kSideBreak) + " English");
+    }
+  }
+  return sides;
+}
+
 }  // namespace
 
 std::vector<Sound> parseSpeech(std::string_view text) {
@@ -133,25 +168,32 @@ std::vector<Sound> parseSpeech(std::string_view text) {
       "silence 1 0.001 -55d fade t 0.02 reverse fade t 0.003");
   struct Voice {
     double loudness;
-    Words options;
+    std::array<Words, kLanguages.size()> options;
     std::string spelling;
   };
   std::map<std::string, Voice> voices;
   return parseLines(text, [&](const Line& line, std::vector<Sound>& sounds) {
     if (line.word(0) == "voice") {
-      voices[line.word(1)] = {line.number(2), line.from(3), line.text};
+      voices[line.word(1)] = {line.number(2), inEachLanguage(line.from(3)), joined(line.before(3))};
       return;
     }
     if (!voices.contains(line.word(1))) throw BuildError("no voice " + inQuotes(line.word(1)));
     const Voice& voice = voices.at(line.word(1));
-    sounds.push_back({.name = "sfx/voices_id/" + line.word(0),
-                      .spelling = voice.spelling + '\n' + line.text,
-                      .loudness = voice.loudness,
-                      .layers = {{.origin = Origin::Speech,
-                                  .input = joined(line.from(3)),
-                                  .voice = voice.options,
-                                  .effects = polish}},
-                      .limitSeconds = toDuration(line.word(2))});
+    const double limit = toDuration(line.word(2));
+    const auto texts = inEachLanguage(line.from(3));
+    for (size_t language = 0; language < kLanguages.size(); ++language) {
+      // Only what this language's file is made from, so that editing one side leaves the other.
+      const std::string spelling = voice.spelling + ' ' + joined(voice.options[language]) + '\n' +
+                                   joined(line.before(3)) + ' ' + joined(texts[language]);
+      sounds.push_back({.name = kLanguages[language].folder + line.word(0),
+                        .spelling = spelling,
+                        .loudness = voice.loudness,
+                        .layers = {{.origin = Origin::Speech,
+                                    .input = joined(texts[language]),
+                                    .voice = voice.options[language],
+                                    .effects = polish}},
+                        .limitSeconds = limit});
+    }
   });
 }
 
