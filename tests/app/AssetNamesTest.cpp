@@ -149,9 +149,9 @@ TEST(AssetNames, BothResolutionsHaveTheSame) {
 
 TEST(AssetNames, ThoseInTheSourcesExist) {
   const std::set<std::string> kNoAssets{
-      "sfx/gameplay",              // takes a number
-      "sfx/voices_id",             // a folder
-      "sfx/voices_en",             // the language never changes
+      "sfx/gameplay",   // takes a number
+      "sfx/voices_id",  // folders
+      "sfx/voices_en",
       "sfx/melodi/*",              // optional, and no melody is ever set
       "*internal/unit_*_ads.png",  // downloaded
   };
@@ -186,8 +186,7 @@ TEST(AssetNames, ThoseOfEveryAnimalExist) {
 using EveryScreen = AppTest;
 
 // This finds the names that are put together in several steps, and those of hidden things.
-TEST_F(EveryScreen, HasItsPicturesInBothLanguages) {
-  // There are no English voices, so that sounds have to be left out of this.
+TEST_F(EveryScreen, HasItsPicturesAndVoicesInBothLanguages) {
   expectsMissingAssets = true;
   cachePromotionImages(options.dataDir);
   for (const int language : {GlobalVar::Indonesian, GlobalVar::English}) {
@@ -203,8 +202,7 @@ TEST_F(EveryScreen, HasItsPicturesInBothLanguages) {
       // Brings the main menu's dialog, and an interstitial.
       app->back();
       for (const Event& event : app->recorder().takeEvents()) {
-        const bool excused = language == GlobalVar::English && event.subject.ends_with("SALAH!");
-        EXPECT_TRUE(excused || !reportsMissingAsset(event)) << event.subject;
+        EXPECT_FALSE(reportsMissingAsset(event)) << event.subject;
       }
     }
   }

@@ -68,7 +68,7 @@ class PromoTest : public AppTest {
     ASSERT_TRUE(app->open(screenName));
   }
 
-  // Only for a moment, because the other screens have no English voices.
+  // Only for a moment, as the app itself never leaves Indonesian.
   static void inEnglish(const std::function<void()>& act) {
     GlobalVar::language = GlobalVar::English;
     act();

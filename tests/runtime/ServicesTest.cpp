@@ -1,4 +1,6 @@
 // RuvoAudio, RuvoRes and GlobalVar's helpers, over the real asset tree.
+#include <filesystem>
+
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
@@ -13,8 +15,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class ServicesTest : public AppTest {
  protected:
@@ -40,6 +44,23 @@ TEST_F(ServicesTest, AnEffectComesFromTheRootOrElseTheVoiceFolder) {
   EXPECT_THAT(subjects(Event::Kind::Effect),
               ElementsAre("sfx/touch.ogg", "sfx/voices_id/angka/1.ogg"));
   EXPECT_THAT(logs(), ElementsAre("path/format SALAH!"));
+}
+
+// The app speaks Indonesian, but a build in English says every line of it too.
+TEST_F(ServicesTest, EveryVoiceIsThereInEnglishToo) {
+  const std::string voices = RuvoRes::respath + "sfx/voices_id/";
+  std::vector<std::string> lines;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(voices)) {
+    if (!file.is_directory()) lines.push_back(file.path().lexically_relative(voices));
+  }
+  ASSERT_THAT(lines, SizeIs(Gt(80)));
+  GlobalVar::language = GlobalVar::English;
+  for (const std::string& line : lines) {
+    const std::string name = "sfx/" + line.substr(0, line.size() - std::string_view(".ogg").size());
+    EXPECT_NE(RuvoAudio::playVoice(name, false), kNoEffect) << name;
+    EXPECT_EQ(subjects(Event::Kind::Effect), std::vector{"sfx/voices_en/" + line}) << name;
+    forgetEvents();
+  }
 }
 
 TEST_F(ServicesTest, TheEffectSwitchSparesRawEffects) {

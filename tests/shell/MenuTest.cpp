@@ -185,8 +185,6 @@ TEST_F(MainMenu, TheShopSlidesInAndTurnsOverItsWares) {
   app->wait(4.5);
   EXPECT_THAT(wares(), ElementsAre("ItemBajuA.png", "ItemBajuB.png"));
 
-  // The app ships no English voices.
-  expectsMissingAssets = true;
   GlobalVar::language = GlobalVar::English;
   app->open("SceneMenu");
   EXPECT_TRUE(find("StoreButton/EN_PanelTokoDepan"));
