@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "engine/Log.h"
@@ -71,8 +72,8 @@ Value takeOver(std::string_view key, const Value& plain, const Value& fallback, 
   return plain;
 }
 
-std::string keyInArchive(const std::string& path) {
-  engine::ZipReader archive(path);
+std::string keyInArchive(std::string bytes) {
+  engine::ZipReader archive = engine::ZipReader::inMemory(std::move(bytes));
   const std::string first = archive.readWholeEntry();
   archive.nextEntry();
   const std::string second = archive.readWholeEntry();
@@ -185,18 +186,20 @@ float RuvoUserData::_DecryptFloat(std::string_view stored) {
 void RuvoUserData::_setKey() { _raw = settings::kFallbackKey; }
 
 void RuvoUserData::_setSuperKey() {
+  // Earlier versions wrote the key archive out, and a kill could leave it, with the key in the
+  // clear. It is read in memory now, so that a full disk cannot make the key another.
+  const std::string leftover = files().writablePath() + "zavu.zip";
+  files().remove(leftover);
+  files().removeUnfinished(leftover);
   _setKey();
   const auto firstHalf = files().read("internal/data/aadt.ruvo");
   const auto secondHalf = files().read("internal/data/abdt.ruvo");
-  const std::string path = files().writablePath() + "zavu.zip";
-  if (!firstHalf || !secondHalf || !files().write(path, *firstHalf + *secondHalf)) return;
+  if (!firstHalf || !secondHalf) return;
   try {
-    _raw = keyInArchive(path);
+    _raw = keyInArchive(*firstHalf + *secondHalf);
   } catch (const std::runtime_error& error) {
     engine::log("The key archive is unusable: ", error.what());
   }
-  // It holds the key in the clear.
-  files().remove(path);
 }
 
 bool RuvoUserData::_checkSuperKey() {

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/io/KeyValueStore.h"
 #include "runtime/StorageTest.h"
+#include "support/SmallDisk.h"
 
 namespace kobumi::test {
 namespace {
@@ -20,11 +21,16 @@ using Data = RuvoUserData;
 
 class SavedData : public StorageTest {
  protected:
-  void restartWithKeyArchive(const std::string& archive) {
+  void restartWithKeyArchive(const std::string& archive, const std::string& dataFolder = "data") {
     put("internal/data/aadt.ruvo", archive.substr(0, archive.size() / 2));
     put("internal/data/abdt.ruvo", archive.substr(archive.size() / 2));
-    restart();
+    restart(dataFolder);
   }
+
+  static std::string keyArchive() {
+    return zip({{"z", std::string(100, 'k') + "\xff"}, {"a", "ABCD"}});
+  }
+  static inline const std::string kArchiveKey = "ABC" + std::string(100, 'k');
 };
 
 TEST_F(SavedData, IsStoredAsXoredNumbersBetweenLetters) {
@@ -105,16 +111,30 @@ TEST_F(SavedData, UseBeforeInitFailsOnceAndWritesNothing) {
   EXPECT_EQ(Data::LoadIntData("stars", 0), 0);
 }
 
-TEST_F(SavedData, TakesItsKeyFromTheKeyArchiveAndRemovesIt) {
+TEST_F(SavedData, TakesItsKeyFromTheKeyArchiveAndLeavesNoCopyOfIt) {
   EXPECT_EQ(Data::_raw, settings::kFallbackKey);
-  restartWithKeyArchive(zip({{"z", std::string(100, 'k') + "\xff"}, {"a", "ABCD"}}));
-  EXPECT_EQ(Data::_raw, "ABC" + std::string(100, 'k'));
+  // As earlier versions could leave them.
+  put(data("zavu.zip"), keyArchive());
+  put(data("zavu.zip.tmp"), keyArchive());
+  restartWithKeyArchive(keyArchive());
+  EXPECT_EQ(Data::_raw, kArchiveKey);
   EXPECT_FALSE(files().exists(data("zavu.zip")));
-
-  files().createFolders(data("zavu.zip"));
-  restart();
-  EXPECT_EQ(Data::_raw, settings::kFallbackKey);
+  EXPECT_FALSE(files().exists(data("zavu.zip.tmp")));
   EXPECT_THAT(takeLog(), ElementsAre());
+}
+
+TEST_F(SavedData, AFullDiskLosesNothingThatWasSaved) {
+  const test::SmallDisk disk(pathOf("disk"), 1 << 20);
+  if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
+  restartWithKeyArchive(keyArchive(), "disk");
+  Data::SaveIntData("jumlahBintang", 12);
+  Data::SaveStringData("resourcespath", pathOf("disk/Resources/"));
+
+  disk.fill();
+  restart("disk");
+  EXPECT_EQ(Data::_raw, kArchiveKey);
+  EXPECT_EQ(Data::LoadIntData("jumlahBintang", 0), 12);
+  EXPECT_EQ(Data::LoadStringData("resourcespath", ""), pathOf("disk/Resources/"));
 }
 
 TEST_F(SavedData, AnUnusableKeyArchiveGivesTheFallbackKey) {

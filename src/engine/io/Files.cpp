@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,9 @@ std::string asFolder(const std::string& path) {
   std::error_code error;
   return (fs::absolute(path, error) / "").lexically_normal().string();
 }
+
+// Where a write puts the bytes until they are all on disk.
+std::string unfinished(const std::string& path) { return path + ".tmp"; }
 
 bool writeAndSync(const std::string& path, std::string_view bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wbe");
@@ -60,11 +64,15 @@ std::optional<std::string> Files::read(std::string_view path) const {
 }
 
 bool Files::write(std::string_view path, std::string_view bytes) const {
-  const std::string aside = fullPath(path) + ".tmp";
+  const std::string aside = unfinished(fullPath(path));
   if (writeAndSync(aside, bytes) && rename(aside, path)) return true;
+  const int why = errno;
   remove(aside);
+  errno = why;
   return false;
 }
+
+void Files::removeUnfinished(std::string_view path) const { remove(unfinished(fullPath(path))); }
 
 bool Files::createFolders(std::string_view path) const {
   std::error_code error;

@@ -23,8 +23,11 @@ class Files {
   std::uintmax_t size(std::string_view path) const;
   std::optional<std::string> read(std::string_view path) const;
 
-  // Replaces the file as a whole: whenever the process dies, it is the old file or the new one.
+  // Replaces the file as a whole: whenever the process dies, it is the old file or the new one, and
+  // perhaps an unfinished one beside it. When it fails, errno says why.
   bool write(std::string_view path, std::string_view bytes) const;
+  // Removes what a write to the path left unfinished.
+  void removeUnfinished(std::string_view path) const;
   bool createFolders(std::string_view path) const;
   bool rename(std::string_view from, std::string_view to) const;
   bool remove(std::string_view path) const;

@@ -5,6 +5,7 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -130,17 +131,82 @@ class Unpacker {
 };
 
 // minizip does not open an archive that is nothing but its closing record.
-bool isEmptyArchive(const std::string& path) {
-  std::array<char, 23> bytes{};
+bool isEmptyArchive(std::string_view bytes) {
+  constexpr std::size_t kClosingRecordSize = 22;
+  return bytes == std::string_view("PK\5\6" + std::string(kClosingRecordSize - 4, '\0'));
+}
+
+std::string firstBytesOf(const std::string& path) {
+  std::string bytes(23, '\0');
   std::ifstream file(path, std::ios::binary);
-  file.read(bytes.data(), bytes.size());
-  return file.gcount() == 22 && bytes == std::array<char, 23>{'P', 'K', 5, 6};
+  file.read(bytes.data(), std::ssize(bytes));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return bytes;
 }
 
 }  // namespace
 
+// An archive in memory, as minizip's file functions see it.
+struct ZipReader::Memory {
+  static voidpf open(voidpf memory, const void* /*name*/, int /*mode*/) { return memory; }
+
+  static uLong read(voidpf /*memory*/, voidpf stream, void* buffer, uLong size) {
+    auto& self = *static_cast<Memory*>(stream);
+    const std::size_t count = std::min<std::size_t>(size, self.bytes.size() - self.position);
+    self.bytes.copy(static_cast<char*>(buffer), count, self.position);
+    self.position += count;
+    return static_cast<uLong>(count);
+  }
+
+  static uLong write(voidpf /*memory*/, voidpf /*stream*/, const void* /*buffer*/, uLong /*size*/) {
+    return 0;
+  }
+
+  static ZPOS64_T tell(voidpf /*memory*/, voidpf stream) {
+    return static_cast<Memory*>(stream)->position;
+  }
+
+  static long seek(voidpf /*memory*/, voidpf stream, ZPOS64_T offset, int origin) {
+    auto& self = *static_cast<Memory*>(stream);
+    const std::size_t from = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
+                             : origin == ZLIB_FILEFUNC_SEEK_CUR ? self.position
+                                                                : self.bytes.size();
+    if (offset > self.bytes.size() - from) return -1;
+    self.position = from + offset;
+    return 0;
+  }
+
+  static int close(voidpf /*memory*/, voidpf /*stream*/) { return 0; }
+  static int error(voidpf /*memory*/, voidpf /*stream*/) { return 0; }
+
+  unzFile unzip() {
+    zlib_filefunc64_def functions{open, read, write, tell, seek, close, error, this};
+    return unzOpen2_64("", &functions);
+  }
+
+  std::string bytes;
+  std::size_t position = 0;
+};
+
 ZipReader::ZipReader(const std::string& path) : zip_(unzOpen64(path.c_str()), unzClose) {
-  if (!zip_ && isEmptyArchive(path)) return;
+  if (!zip_ && isEmptyArchive(firstBytesOf(path))) return;
+  countEntries();
+}
+
+ZipReader ZipReader::inMemory(std::string bytes) {
+  return ZipReader(std::make_unique<Memory>(Memory{.bytes = std::move(bytes)}));
+}
+
+ZipReader::ZipReader(std::unique_ptr<Memory> memory)
+    : memory_(std::move(memory)), zip_(memory_->unzip(), unzClose) {
+  if (!zip_ && isEmptyArchive(memory_->bytes)) return;
+  countEntries();
+}
+
+ZipReader::~ZipReader() = default;
+ZipReader::ZipReader(ZipReader&&) noexcept = default;
+
+void ZipReader::countEntries() {
   unz_global_info64 info{};
   require(zip_ && unzGetGlobalInfo64(zip_.get(), &info) == UNZ_OK,
           "it is missing or not a zip archive");

@@ -16,6 +16,10 @@ class ZipReader {
 
   // Opens the file at a platform path, on its first entry.
   explicit ZipReader(const std::string& path);
+  // Reads an archive that is held in memory, and so needs no file.
+  static ZipReader inMemory(std::string bytes);
+  ~ZipReader();
+  ZipReader(ZipReader&&) noexcept;
 
   std::size_t entryCount() const { return entryCount_; }
   void nextEntry();
@@ -29,6 +33,13 @@ class ZipReader {
   std::string readWholeEntry();
 
  private:
+  struct Memory;
+
+  explicit ZipReader(std::unique_ptr<Memory> memory);
+  void countEntries();
+
+  // Before the archive, which reads from it to the last.
+  std::unique_ptr<Memory> memory_;
   std::unique_ptr<void, int (*)(void*)> zip_;
   std::size_t entryCount_ = 0;
 };
