@@ -50,6 +50,7 @@ Engine::~Engine() {
   // Nodes and workers may use the other services to the last.
   services->director.reset();
   stopWorkers();
+  services->store.flush();
   services.reset();
 }
 

@@ -6,10 +6,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
 #include "harness/Recorder.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -102,6 +106,39 @@ TEST_F(SavedValues, AFullDiskIsLoggedAndLosesNothing) {
   EXPECT_THAT(recorder.takeLog(), ElementsAre(HasSubstr("Cannot save")));
   EXPECT_EQ(store.getInt("stars", 0), 6);
   EXPECT_EQ(KeyValueStore(files).getInt("stars", 0), 5);
+}
+
+TEST_F(SavedValues, AValueThatTheFullDiskRefusedIsWrittenOnceThereIsRoom) {
+  const kobumi::test::SmallDisk disk(folder.path() + "/disk", 1 << 20);
+  if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
+  const Files onDisk(folder.path(), folder.path() + "/disk");
+  const std::pair<const char*, std::function<void(KeyValueStore&)>> writes[] = {
+      {"the next value", [](KeyValueStore& store) { store.setBool("music", false); }},
+      {"a flush", [](KeyValueStore& store) { store.flush(); }},
+  };
+  for (const auto& [write, writeNow] : writes) {
+    SCOPED_TRACE(write);
+    KeyValueStore store(onDisk);
+    store.setString("stars", "3");
+    disk.fill();
+    store.setString("stars", "6");
+    EXPECT_THAT(recorder.takeLog(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(store.getInt("stars", 0), 6);
+    EXPECT_EQ(KeyValueStore(onDisk).getInt("stars", 0), 3);
+
+    disk.makeRoom();
+    writeNow(store);
+    EXPECT_EQ(KeyValueStore(onDisk).getInt("stars", 0), 6);
+    EXPECT_THAT(recorder.takeLog(), ElementsAre());
+  }
+}
+
+TEST_F(SavedValues, AWriteThatAKillCutShortIsRemovedAtTheStart) {
+  KeyValueStore(files).setString("stars", "3");
+  std::ofstream(path + ".tmp") << "<values><entry key=\"stars\" val";
+  const KeyValueStore store(files);
+  EXPECT_FALSE(files.exists(path + ".tmp"));
+  EXPECT_EQ(store.getInt("stars", 0), 3);
 }
 
 }  // namespace

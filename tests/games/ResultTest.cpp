@@ -1,8 +1,13 @@
 #include <filesystem>
+#include <functional>
 
+#include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "runtime/CustomVar.h"
+#include "runtime/RuvoUserData.h"
 #include "runtime/Vocabulary.h"
 #include "support/AppTest.h"
+#include "support/SmallDisk.h"
 
 namespace kobumi::harness {
 namespace {
@@ -105,6 +110,49 @@ TEST_F(ResultTest, TheTotalAndEachGamesBestScoreSurviveARestart) {
   launchInto("SceneGameMap");
   finish(EggGame, 10);
   EXPECT_THAT(readLabels(), ElementsAre("4", "0010", "0330"));
+}
+
+TEST_F(ResultTest, StarsWonOnAFullDiskAreSavedOnceThereIsRoom) {
+  const test::SmallDisk disk(folder.path() + "/disk", 1 << 20);
+  if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
+  options.dataDir = folder.path() + "/disk/data";
+  const auto starsOnDisk = [] {
+    const std::string entry =
+        engine::KeyValueStore(engine::files())
+            .getString(RuvoUserData::_EncryptString("jumlahBintang", true), "");
+    return RuvoUserData::_DecryptInt(entry);
+  };
+  const auto winThreeStars = [this] {
+    finish(MelodyGame, 0);
+    app->wait(kWholeAward);
+    return std::stoi(readLabels().front());
+  };
+  const std::pair<const char*, std::function<int()>> savings[] = {
+      {"the next award", winThreeStars},
+      {"going to the background",
+       [this] {
+         app->background();
+         return 0;
+       }},
+      {"the exit",
+       [this] {
+         launchInto("SceneGameMap");
+         return 0;
+       }},
+  };
+
+  launchInto("SceneGameMap");
+  for (const auto& [saving, save] : savings) {
+    SCOPED_TRACE(saving);
+    app->foreground();
+    disk.fill();
+    int shown = winThreeStars();
+    EXPECT_EQ(starsOnDisk(), shown - 3);
+    disk.makeRoom();
+    shown = std::max(shown, save());
+    EXPECT_EQ(starsOnDisk(), shown);
+  }
+  quit();
 }
 
 TEST_F(ResultTest, ReplayAndTheBackKeyOpenTheSameGameWithoutItsTitle) {

@@ -20,6 +20,8 @@ Number parse(const std::string& text, Number fallback) {
 
 KeyValueStore::KeyValueStore(const Files& files)
     : files_(files), path_(concat(files.writablePath(), kFileName)) {
+  // A kill may have cut a write short.
+  files_.removeUnfinished(path_);
   if (!files_.exists(path_) || load()) return;
   const std::string aside = path_ + ".damaged";
   files_.rename(path_, aside);
@@ -53,6 +55,10 @@ void KeyValueStore::setBool(std::string_view key, bool value) {
   setString(key, value ? "true" : "false");
 }
 
+void KeyValueStore::flush() {
+  if (unsaved_) save();
+}
+
 bool KeyValueStore::load() {
   pugi::xml_document document;
   if (!document.load_file(path_.c_str()) || !document.child("values")) return false;
@@ -62,7 +68,7 @@ bool KeyValueStore::load() {
   return true;
 }
 
-void KeyValueStore::save() const {
+void KeyValueStore::save() {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("values");
   for (const auto& [key, value] : values_) {
@@ -72,7 +78,8 @@ void KeyValueStore::save() const {
   }
   std::ostringstream text;
   document.save(text);
-  if (!files_.write(path_, text.view())) log("Cannot save the values to ", path_);
+  unsaved_ = !files_.write(path_, text.view());
+  if (unsaved_) log("Cannot save the values to ", path_);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // Small values that outlive the process, in one XML file of the writable folder. A value is on disk
-// when its setter returns. A damaged file is kept aside, and the defaults are used.
+// when its setter returns, unless the disk is full: then it is kept, and read, as set, and written
+// with the next value that is set, or by flush(). A damaged file is kept aside, and the defaults
+// are used.
 #pragma once
 
 #include <map>
@@ -24,13 +26,17 @@ class KeyValueStore {
   void setString(std::string_view key, std::string_view value);
   void setBool(std::string_view key, bool value);
 
+  // Writes what could not be written yet, if anything.
+  void flush();
+
  private:
   bool load();
-  void save() const;
+  void save();
 
   const Files& files_;
   std::string path_;
   std::map<std::string, std::string, std::less<>> values_;
+  bool unsaved_ = false;
 };
 
 // The running engine's.
