@@ -1,8 +1,11 @@
 #include "runtime/RuvoArchive.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "engine/Log.h"
@@ -22,9 +25,28 @@ constexpr std::string_view kSeparators = "/\\";
 constexpr std::size_t kLongestUnsetRoot = 4;
 constexpr std::size_t kLastMarkerPosition = 19'999;
 
+// A failure that says whether the user can mend it by freeing space.
+class Failure : public std::runtime_error {
+ public:
+  Failure(UnzipFailure kind, const std::string& reason) : std::runtime_error(reason), kind(kind) {}
+  UnzipFailure kind;
+};
+
+UnzipFailure kindOf(const std::runtime_error& error) {
+  const auto* failure = dynamic_cast<const Failure*>(&error);
+  return failure != nullptr ? failure->kind : UnzipFailure::Damaged;
+}
+
 template <class... Pieces>
 [[noreturn]] void fail(const Pieces&... reason) {
-  throw std::runtime_error(concat(reason...));
+  throw Failure(UnzipFailure::Damaged, concat(reason...));
+}
+
+// `why` is the errno of the write.
+template <class... Pieces>
+[[noreturn]] void failWriting(int why, const Pieces&... reason) {
+  if (why != ENOSPC && why != EDQUOT) fail(reason...);
+  throw Failure(UnzipFailure::NoSpace, concat(reason..., ": the disk is full"));
 }
 
 bool isSet(const std::string& root) { return root.size() > kLongestUnsetRoot; }
@@ -53,7 +75,9 @@ void restoreArchive(const std::string& zipPath) {
   const std::size_t found =
       std::string_view(blob).substr(0, kLastMarkerPosition + kMarker.size()).find(kMarker);
   blob.erase(found == std::string_view::npos ? 0 : found, kMarker.size());
-  if (!files().write(zipPath, blob)) fail("cannot write ", zipPath);
+  // One that a kill left would take the space twice over until it is replaced.
+  files().remove(zipPath);
+  if (!files().write(zipPath, blob)) failWriting(errno, "cannot write ", zipPath);
 }
 
 bool staysInsideFolder(std::string name) {
@@ -66,14 +90,22 @@ void heed(const std::stop_token& stop) {
   if (stop.stop_requested()) fail("the app is closing");
 }
 
+void createFolders(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) failWriting(error.value(), "its folder cannot be created");
+}
+
+// Notes each file that it begins to write in `written`.
 void extractEntry(engine::ZipReader& archive, const std::string& path, const std::string& password,
-                  const std::stop_token& stop) {
-  if (!files().createFolders(RuvoArchive::basename(path))) fail("its folder cannot be created");
+                  const std::stop_token& stop, std::vector<std::string>& written) {
+  createFolders(RuvoArchive::basename(path));
   if (path.ends_with('/')) return;
 
   std::ofstream file(path, std::ios::binary);
+  if (file) written.push_back(path);
   const auto checkFile = [&file] {
-    if (!file) fail("it cannot be written");
+    if (!file) failWriting(errno, "it cannot be written");
   };
   checkFile();
   archive.readEntry(password, [&](std::string_view chunk) {
@@ -86,7 +118,7 @@ void extractEntry(engine::ZipReader& archive, const std::string& path, const std
 }
 
 void extractAll(const std::string& zipPath, const std::string& password,
-                const std::stop_token& stop) {
+                const std::stop_token& stop, std::vector<std::string>& written) {
   const std::size_t lastSeparator = zipPath.find_last_of(kSeparators);
   if (lastSeparator == std::string::npos) fail("its path names no folder");
   const std::string folder = files().fullPath(zipPath.substr(0, lastSeparator + 1));
@@ -100,9 +132,9 @@ void extractAll(const std::string& zipPath, const std::string& password,
     const std::string name = archive.entryName();
     try {
       if (!staysInsideFolder(name)) fail("its name leads out of the folder");
-      extractEntry(archive, folder + name, password, stop);
+      extractEntry(archive, folder + name, password, stop, written);
     } catch (const std::runtime_error& error) {
-      fail("entry ", name.c_str(), ": ", error.what());
+      throw Failure(kindOf(error), concat("entry ", name.c_str(), ": ", error.what()));
     }
   }
 }
@@ -112,7 +144,8 @@ void extractAll(const std::string& zipPath, const std::string& password,
 void RuvoArchive::reset() {
   respath.clear();
   unzTotal = unzProcessed = 0;
-  unzDone = unzFailed = unzRunning = false;
+  unzDone = unzRunning = false;
+  unzFailure = UnzipFailure::None;
 }
 
 std::string RuvoArchive::getResourcesPath() {
@@ -138,7 +171,7 @@ void RuvoArchive::unzipResources() {
       unzipFile(zipPath, true, password, stop);
     } catch (const std::runtime_error& error) {
       engine::log("Cannot extract the assets: ", error.what());
-      unzFailed = true;
+      unzFailure = kindOf(error);
     }
     unzRunning = false;
   });
@@ -146,12 +179,16 @@ void RuvoArchive::unzipResources() {
 
 bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
                             const std::stop_token& stop) {
-  unzDone = unzFailed = false;
+  unzDone = false;
+  unzFailure = UnzipFailure::None;
+  std::vector<std::string> written;
   try {
-    extractAll(zipPath, password, stop);
+    extractAll(zipPath, password, stop, written);
   } catch (const std::runtime_error& error) {
     engine::log("Cannot extract ", zipPath, ": ", error.what());
-    unzFailed = true;
+    for (const std::string& path : written) files().remove(path);
+    if (removeZip) files().remove(zipPath);
+    unzFailure = kindOf(error);
     return false;
   }
   if (removeZip) files().remove(zipPath);

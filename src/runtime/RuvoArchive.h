@@ -17,6 +17,9 @@ inline constexpr std::string_view kAssetLoadedKey = "assetLoaded";
 // The saved string that keeps the resources root.
 inline constexpr std::string_view kResourcesPathKey = "resourcespath";
 
+// Why an extraction failed.
+enum class UnzipFailure { None, NoSpace, Damaged };
+
 class RuvoArchive {
  public:
   // Restores the values at load. No worker may be running.
@@ -30,14 +33,16 @@ class RuvoArchive {
   static void unzipResources();
 
   // Extracts every entry into the folder that holds the archive; "" is no password. A failure is
-  // logged and leaves the archive where it is.
+  // logged, and removes what this extraction wrote, and the archive too if it was to be removed, so
+  // that a later one finds the space that it needs.
   static bool unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
                         const std::stop_token& stop = {});
 
   // "(12/40)", or "(done)" from the start of the last entry on.
   static std::string getUnzipProgress();
   static bool getUnzIsDone() { return unzDone; }
-  static bool hasUnzipFailed() { return unzFailed; }
+  static bool hasUnzipFailed() { return unzFailure != UnzipFailure::None; }
+  static UnzipFailure unzipFailure() { return unzFailure; }
   // True from the worker's start until it is done or has failed.
   static bool isUnzipping() { return unzRunning; }
 
@@ -52,7 +57,7 @@ class RuvoArchive {
   static inline std::atomic<bool> unzDone = false;
 
  private:
-  static inline std::atomic<bool> unzFailed = false;
+  static inline std::atomic<UnzipFailure> unzFailure = UnzipFailure::None;
   static inline std::atomic<bool> unzRunning = false;
 };
 

@@ -14,6 +14,13 @@ constexpr int kPackCount = 8;
 constexpr int kStreakCount = 7;
 constexpr Vec2 kProgressPlace{512, 180};
 
+// Says what went wrong, so that the parent knows what would mend it.
+std::string failureText() {
+  return RuvoRes::unzipFailure() == UnzipFailure::NoSpace
+             ? "The app could not be prepared.\nPlease check the free space and start it again."
+             : "The app could not be prepared: its data is damaged.\nPlease install it again.";
+}
+
 // This screen is not shifted, so each place is.
 Vec2 centred(Vec2 place) { return GlobalVar::relativeSize + place; }
 
@@ -100,8 +107,7 @@ void SceneSplash::endLogo() {
 void SceneSplash::update() {
   if (RuvoRes::hasUnzipFailed()) {
     unscheduleUpdate();
-    progressLabel_->setText(
-        "The app could not be prepared.\nPlease check the free space and start it again.");
+    progressLabel_->setText(failureText());
     return;
   }
   if (RuvoRes::getUnzIsDone()) {

@@ -54,7 +54,8 @@ class Extraction : public StorageTest {
     SCOPED_TRACE(reason);
     EXPECT_FALSE(extract(archive, password));
     expectFailure(reason);
-    EXPECT_TRUE(files().exists(data("dat.zip")));
+    // It would take the space that the next try needs.
+    EXPECT_FALSE(files().exists(data("dat.zip")));
   }
 
   // As the splash does on a first start.
@@ -128,19 +129,26 @@ TEST_F(Extraction, DamageIsNeverReportedAsDone) {
 
   // One wrong password in 256 gets past the cipher's own check, and only the checksum stops it.
   expectRefused(stored, "entry a", "");
+  EXPECT_EQ(RuvoArchive::unzipFailure(), UnzipFailure::Damaged);
+  put(data("dat.zip"), stored);
   for (int guess = 0; guess < 2000; ++guess) {
-    ASSERT_FALSE(RuvoArchive::unzipFile(data("dat.zip"), true, std::to_string(guess)));
+    ASSERT_FALSE(RuvoArchive::unzipFile(data("dat.zip"), false, std::to_string(guess)));
   }
 }
 
-TEST_F(Extraction, AFailedWriteIsNeverReportedAsDone) {
+TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
   // A large file fails as it is written, a small one only as it is closed.
-  fs::create_symlink("/dev/full", data("b"));
   for (const std::string& content : {noise(100'000), noise(10)}) {
-    expectRefused(zip({{"a", "1"}, {"b", content}, {"c", "3"}}, kLocked), "cannot be written");
+    fs::create_symlink("/dev/full", data("b"));
+    expectRefused(zip({{"a", "1"}, {"b", content}, {"c", "3"}}, kLocked), "the disk is full");
+    EXPECT_EQ(RuvoArchive::unzipFailure(), UnzipFailure::NoSpace);
     EXPECT_EQ(RuvoArchive::getUnzipProgress(), "(2/3)");
+    EXPECT_FALSE(fs::exists(data("a")));
+    EXPECT_FALSE(fs::is_symlink(data("b")));
   }
+  put(data("a"), "a file");
   expectRefused(zip({{"a/below-a-file", "1"}}), "folder cannot be created");
+  EXPECT_EQ(RuvoArchive::unzipFailure(), UnzipFailure::Damaged);
 }
 
 TEST_F(Extraction, StopsWhenTheAppCloses) {
@@ -176,6 +184,7 @@ TEST_F(Extraction, AMissingOrShortBlobFails) {
   fs::create_symlink("/dev/full", data("dat.zip.tmp"));
   extractBlob(kMarker + smallTree());
   expectFailure("cannot write");
+  EXPECT_EQ(RuvoArchive::unzipFailure(), UnzipFailure::NoSpace);
   EXPECT_EQ(RuvoArchive::getUnzipProgress(), "(0/0)");
 }
 

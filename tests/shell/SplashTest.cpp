@@ -4,13 +4,39 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/AppTest.h"
+#include "support/SmallDisk.h"
 
 namespace kobumi::harness {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
+
+constexpr std::string_view kNoSpace =
+    "The app could not be prepared.\nPlease check the free space and start it again.";
+
+// What a first start has on disk at its fullest, in whole pages: the restored archive and the tree.
+std::uintmax_t spaceOfAFirstStart() {
+  const auto inPages = [](std::uintmax_t bytes) { return (bytes + 4095) / 4096 * 4096; };
+  std::uintmax_t bytes = inPages(fs::file_size(builtPath("app-assets/internal/data/ruvo.app")));
+  for (const auto& file : fs::recursive_directory_iterator(builtTree())) {
+    if (file.is_regular_file()) bytes += inPages(file.file_size());
+  }
+  return bytes;
+}
+
+std::vector<std::string> filesBelow(const std::string& folder) {
+  std::vector<std::string> found;
+  if (!fs::exists(folder)) return found;
+  for (const auto& file : fs::recursive_directory_iterator(folder)) {
+    if (!file.is_directory()) found.push_back(file.path());
+  }
+  return found;
+}
 
 class SplashTest : public AppTest {
  protected:
@@ -51,6 +77,7 @@ TEST_F(SplashTest, AFailedExtractionSaysSoAndIsTriedAgainAtTheNextStart) {
   engine::files().write("internal/data/log_xs.bdc", "not the password");
 
   ASSERT_TRUE(app->until([] { return readLabels()[0].starts_with("The app could not"); }));
+  EXPECT_THAT(readLabels()[0], HasSubstr("damaged"));
   app->wait(10);
   EXPECT_EQ(App::screen(), "SceneSplash");
   EXPECT_FALSE(assetLoaded());
@@ -59,6 +86,30 @@ TEST_F(SplashTest, AFailedExtractionSaysSoAndIsTriedAgainAtTheNextStart) {
 
   options.assets = goodAssets;
   EXPECT_TRUE(startExtracts());
+}
+
+TEST_F(SplashTest, AFullDiskIsSaidAndAStartAfterMakingRoomSucceeds) {
+  const std::uintmax_t needed = spaceOfAFirstStart();
+  // Room for the saved values, and far too little for a second archive.
+  const test::SmallDisk disk(options.dataDir, needed + (1 << 20));
+  if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
+  // Full from the start, full while the archive is restored, and full halfway through the tree.
+  for (const double share : {0.0, 0.3, 0.8}) {
+    SCOPED_TRACE(share);
+    disk.fill(static_cast<std::uintmax_t>(static_cast<double>(needed) * share));
+    launch();
+    ASSERT_TRUE(app->until([] { return readLabels()[0].starts_with("The app could not"); }));
+    EXPECT_EQ(readLabels()[0], kNoSpace);
+    EXPECT_THAT(filesBelow(options.dataDir), Each(Not(HasSubstr("dat.zip"))));
+    EXPECT_THAT(filesBelow(options.dataDir + "/Resources"), IsEmpty());
+
+    disk.makeRoom();
+    EXPECT_TRUE(startExtracts());
+    EXPECT_TRUE(assetLoaded());
+    quit();
+    fs::remove_all(options.dataDir + "/Resources");
+    fs::remove(options.dataDir + "/values.xml");
+  }
 }
 
 TEST_F(SplashTest, ALostOrDamagedTreeIsRepairedByTheStartAfterNext) {
