@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/RouteTable.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "promo/RuvoAds.h"
@@ -61,6 +62,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   setUpView();
   RuvoCrossAds::initWithPackageName(GlobalVar::jniGetPackageName());
   RuvoUserData::init();
+  textures().setUnreadableListener(RuvoRes::reportUnreadable);
   director().runWithScene(SceneSplash::scene());
   return true;
 }

@@ -43,6 +43,7 @@ std::unique_ptr<Services> services;
 }  // namespace
 
 Engine::Engine(const EngineOptions& options, Speaker& speaker, Outside& outside) {
+  forgetLinesLoggedOnce();
   services = std::make_unique<Services>(options, speaker, outside);
 }
 

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
 
 std::mutex logMutex;
 std::function<void(std::string_view)> logSink;
+std::set<std::string, std::less<>> loggedOnce;
 
 }  // namespace
 
@@ -18,6 +20,19 @@ void logLine(std::string_view line) {
   } else {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
+}
+
+void logLineOnce(std::string_view line) {
+  {
+    const std::scoped_lock lock(logMutex);
+    if (!loggedOnce.emplace(line).second) return;
+  }
+  logLine(line);
+}
+
+void forgetLinesLoggedOnce() {
+  const std::scoped_lock lock(logMutex);
+  loggedOnce.clear();
 }
 
 void redirectLog(std::function<void(std::string_view)> sink) {

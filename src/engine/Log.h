@@ -33,4 +33,16 @@ void log(const Pieces&... pieces) {
 // Sends the lines to `sink` in place of standard error; an empty sink undoes that.
 void redirectLog(std::function<void(std::string_view)> sink);
 
+// A line that is logged only the first time since the engine started: a file that cannot be read
+// is named once, however often it is asked for.
+void logLineOnce(std::string_view line);
+
+template <class... Pieces>
+void logOnce(const Pieces&... pieces) {
+  logLineOnce(concat(pieces...));
+}
+
+// As at the engine's start.
+void forgetLinesLoggedOnce();
+
 }  // namespace engine

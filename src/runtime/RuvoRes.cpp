@@ -23,10 +23,12 @@ std::string inResolutionFolder(std::string_view name) {
 
 std::string packBase(std::string_view name) { return inResolutionFolder(concat("tpack/", name)); }
 
+void markForExtraction() { store().setBool(kAssetLoadedKey, false); }
+
 // "HILANG" is "missing".
 void reportMissing(const std::string& path) {
   log("HILANG ", path);
-  store().setBool(kAssetLoadedKey, false);
+  markForExtraction();
 }
 
 // Nothing when the name is not that of a file.
@@ -107,6 +109,11 @@ void RuvoRes::loadTexturePack(std::string_view name) {
 
 void RuvoRes::unloadTexturePack(std::string_view name) {
   if (mode == Packs) frames().removeFrames(packBase(name) + ".plist");
+}
+
+void RuvoRes::reportUnreadable(const std::string& path) {
+  // The splash's own pictures and those of the catalogue lie elsewhere.
+  if (!respath.empty() && path.starts_with(respath)) markForExtraction();
 }
 
 std::shared_ptr<Button> RuvoRes::createButton(std::string_view name, Callback callback, int anchor,

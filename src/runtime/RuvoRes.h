@@ -53,6 +53,8 @@ class RuvoRes : public RuvoArchive {
 
   static void loadTexturePack(std::string_view name);
   static void unloadTexturePack(std::string_view name);
+  // A picture of the tree whose pixels cannot be decoded needs extracting as much as a missing one.
+  static void reportUnreadable(const std::string& path);
 
   // A button of one image: grey and smaller while pressed, grey while disabled.
   static std::shared_ptr<Button> createButton(std::string_view name, Callback callback, int anchor,

@@ -3,6 +3,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "runtime/GlobalVar.h"
 #include "runtime/RuvoAudio.h"
@@ -13,12 +14,14 @@
 namespace kobumi::harness {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 class ServicesTest : public AppTest {
  protected:
@@ -125,6 +128,44 @@ TEST_F(ServicesTest, OnlyAMissingFileMarksTheTreeForExtraction) {
   EXPECT_EQ(RuvoRes::createSprite("Nothing.png", true), nullptr);
   EXPECT_FALSE(store().getBool("assetLoaded", true));
   EXPECT_THAT(logs(), ElementsAre("HILANG " + RuvoRes::respath + "hd_res/Nothing.png"));
+}
+
+TEST_F(ServicesTest, APictureOfTheTreeThatCannotBeDecodedMarksItForExtraction) {
+  expectsMissingAssets = true;
+  const std::string whole = *files().read(builtTree() + "hd_res/internal/AdTrans.png");
+  const std::string half = whole.substr(0, whole.size() / 2);
+  // As the catalogue's pictures are.
+  const std::string outside = folder.path() + "/AdTrans.png";
+  files().write(outside, half);
+  EXPECT_EQ(SpriteFrame::fromFile(outside), nullptr);
+  EXPECT_TRUE(store().getBool("assetLoaded", false));
+
+  RuvoRes::respath = folder.path() + "/tree/";
+  const std::string inside = RuvoRes::respath + "hd_res/internal/AdTrans.png";
+  files().createFolders(RuvoArchive::basename(inside));
+  files().write(inside, half);
+  EXPECT_EQ(RuvoRes::createSprite("internal/AdTrans.png", true), nullptr);
+  EXPECT_FALSE(store().getBool("assetLoaded", true));
+  EXPECT_THAT(logs(), ElementsAre("Cannot read the picture " + outside,
+                                  "Cannot read the picture " + inside));
+}
+
+TEST_F(ServicesTest, EachFileThatCannotBeHadIsLoggedOnce) {
+  expectsMissingAssets = true;
+  RuvoRes::respath = folder.path() + "/gone/";
+  for (int time = 0; time < 3; ++time) {
+    RuvoRes::createSkeletonByDataName("darat/gajah/skeleton", 1, kSameAsJson);
+    addLabel(*stage, "5", "fonts/Dimbo.ttf", 40, {}, {});
+    RuvoRes::createSprite("SceneMenu/Nothing.png", false);
+    RuvoRes::createSprite("internal/AdTrans.png", true);
+  }
+  std::vector<std::string> ownLines = logs();
+  std::erase_if(ownLines, [](const std::string& line) { return !line.starts_with("Cannot"); });
+  EXPECT_THAT(ownLines, ElementsAre(StartsWith("Cannot read the skeleton"),
+                                    StartsWith("Cannot read the font"),
+                                    "Cannot find the frame SceneMenu/Nothing.png"));
+  // The lines of its own that the app writes for each request.
+  EXPECT_THAT(logs(), Contains(StartsWith("HILANG")).Times(3));
 }
 
 TEST_F(ServicesTest, APressedButtonShrinksTowardItsAnchor) {

@@ -112,6 +112,24 @@ TEST_F(SplashTest, AFullDiskIsSaidAndAStartAfterMakingRoomSucceeds) {
   }
 }
 
+TEST_F(SplashTest, APackWhosePictureCannotBeDecodedIsExtractedAgain) {
+  expectsMissingAssets = true;
+  startExtracts();
+  const std::string picture = options.dataDir + "/Resources/hd_res/tpack/KobumiTamanSatwa-1.png";
+  fs::resize_file(picture, fs::file_size(picture) / 2);
+  launch();
+  ASSERT_TRUE(app->until("SceneMenu", 20));
+  app->capture();
+  EXPECT_FALSE(assetLoaded());
+  EXPECT_THAT(logs(), Contains("Cannot read the picture " + picture));
+
+  EXPECT_TRUE(startExtracts());
+  ASSERT_TRUE(app->until("SceneMenu", 20));
+  app->capture();
+  EXPECT_TRUE(assetLoaded());
+  EXPECT_THAT(logs(), Not(Contains(HasSubstr("Cannot read the picture"))));
+}
+
 TEST_F(SplashTest, ALostOrDamagedTreeIsRepairedByTheStartAfterNext) {
   expectsMissingAssets = true;
   startExtracts();

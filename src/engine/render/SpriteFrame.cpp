@@ -81,7 +81,7 @@ void FrameCache::addFrames(const std::string& listPath, const std::string& textu
   if (isLoaded(listPath)) return;
   std::optional<std::vector<SpriteFrame>> list = readList(listPath);
   if (!list) {
-    log("Cannot read the frame list ", listPath);
+    logOnce("Cannot read the frame list ", listPath);
     return;
   }
   const std::shared_ptr<Texture> texture = textures().loadLazily(texturePath);
@@ -101,7 +101,7 @@ void FrameCache::removeFrames(const std::string& listPath) {
 
 FramePtr FrameCache::find(std::string_view name) const {
   if (const auto found = frames_.find(name); found != frames_.end()) return found->second;
-  log("Cannot find the frame ", name);
+  logOnce("Cannot find the frame ", name);
   return nullptr;
 }
 

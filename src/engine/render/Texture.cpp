@@ -23,7 +23,7 @@ bool handOver(const std::optional<Image>& image, const BandSink& sink) {
 bool readPicture(const std::string& path, const BandSink& sink) {
   const std::string bytes = files().read(path).value_or("");
   if (decodePlainPng(bytes, sink) || handOver(Image::decode(bytes), sink)) return true;
-  log("Cannot read the picture ", path);
+  textures().reportUnreadable(path);
   return false;
 }
 
@@ -66,6 +66,11 @@ std::shared_ptr<Texture> TextureCache::loadLazily(const std::string& path) {
 }
 
 void TextureCache::forget(const std::string& path) { textures_.erase(path); }
+
+void TextureCache::reportUnreadable(const std::string& path) const {
+  logOnce("Cannot read the picture ", path);
+  if (onUnreadable_) onUnreadable_(path);
+}
 
 std::shared_ptr<Texture> TextureCache::obtain(const std::string& path, bool lazily) {
   if (const auto known = textures_.find(path); known != textures_.end()) return known->second;

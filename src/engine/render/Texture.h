@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Geometry.h"
 #include "engine/render/Image.h"
@@ -47,6 +48,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 // null.
 class TextureCache {
  public:
+  using UnreadableListener = std::function<void(const std::string& path)>;
+
   // Decodes the file at once, so the result is known to be good.
   std::shared_ptr<Texture> load(const std::string& path);
   // For large sheets: reads only a plain PNG's header, and leaves decoding until it is drawn.
@@ -54,10 +57,16 @@ class TextureCache {
   // The next load reads the file afresh.
   void forget(const std::string& path);
 
+  // Told, on the rendering thread, of each time that a file's pixels cannot be had: when it is
+  // loaded, or when a lazily loaded one is first drawn.
+  void setUnreadableListener(UnreadableListener listener) { onUnreadable_ = std::move(listener); }
+  void reportUnreadable(const std::string& path) const;
+
  private:
   std::shared_ptr<Texture> obtain(const std::string& path, bool lazily);
 
   std::map<std::string, std::shared_ptr<Texture>> textures_;
+  UnreadableListener onUnreadable_;
 };
 
 // The running engine's.

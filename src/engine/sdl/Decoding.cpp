@@ -93,7 +93,7 @@ bool Image::savePng(const std::string& path) const {
 std::unique_ptr<Font> Font::open(const std::string& path, int pixelSize) {
   auto font = std::make_unique<TrueTypeFont>(files().fullPath(path), pixelSize);
   if (font->isOpen()) return font;
-  log("Cannot read the font ", path);
+  logOnce("Cannot read the font ", path);
   return nullptr;
 }
 

@@ -70,7 +70,7 @@ std::optional<AtlasRegion> regionOf(const Entry& entry, const std::shared_ptr<Te
 
 std::optional<Atlas> readAtlas(const std::string& path) {
   const auto unreadable = [&path] {
-    log("Cannot read the atlas ", path);
+    logOnce("Cannot read the atlas ", path);
     return std::nullopt;
   };
   const std::vector<Entry> entries = entriesOf(files().read(path).value_or(""));

@@ -45,7 +45,7 @@ void Skeleton::setToSetupPose() {
 const SkeletonData::Animation* Skeleton::find(std::string_view name) const {
   const auto found = std::ranges::find(data_->animations, name, &SkeletonData::Animation::name);
   if (found != data_->animations.end()) return &*found;
-  if (!data_->path.empty()) log("Cannot find the animation ", name, " in ", data_->path);
+  if (!data_->path.empty()) logOnce("Cannot find the animation ", name, " in ", data_->path);
   return nullptr;
 }
 

@@ -110,7 +110,8 @@ class Reader {
     for (const auto& animation : members(member(root, "animations"))) {
       readAnimation(text(animation.name), animation.value);
     }
-    for (const std::string& feature : skipped_) log("Skipping \"", feature, "\" in ", data_.path);
+    for (const std::string& feature : skipped_)
+      logOnce("Skipping \"", feature, "\" in ", data_.path);
   }
 
  private:
@@ -286,7 +287,7 @@ std::shared_ptr<const SkeletonData> parse(const Shared::Sources& sources) {
     Reader(*data, *atlas, sources.scale).read(document);
     return data;
   } catch (const Malformed& fault) {
-    log("Cannot read the skeleton ", sources.jsonPath, ": ", fault.what());
+    logOnce("Cannot read the skeleton ", sources.jsonPath, ": ", fault.what());
     return nullptr;
   }
 }
