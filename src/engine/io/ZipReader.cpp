@@ -168,9 +168,9 @@ struct ZipReader::Memory {
 
   static long seek(voidpf /*memory*/, voidpf stream, ZPOS64_T offset, int origin) {
     auto& self = *static_cast<Memory*>(stream);
-    const std::size_t from = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
-                             : origin == ZLIB_FILEFUNC_SEEK_CUR ? self.position
-                                                                : self.bytes.size();
+    std::size_t from = self.bytes.size();
+    if (origin == ZLIB_FILEFUNC_SEEK_SET) from = 0;
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR) from = self.position;
     if (offset > self.bytes.size() - from) return -1;
     self.position = from + offset;
     return 0;
