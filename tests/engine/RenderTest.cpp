@@ -145,6 +145,8 @@ TEST_F(DrawListTest, ABadFileGivesOneLineThatNamesIt) {
         [&] { add<Label>("text", TextStyle{.font = name}); },
     };
     for (const auto& load : loads) {
+      // A line is written once a run, and each load here stands for a run of its own.
+      forgetLinesLoggedOnce();
       load();
       EXPECT_TRUE(draw().vertices().empty());
       EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(name)));

@@ -151,6 +151,8 @@ TEST_F(SkeletonTest, ABadFileGivesOneLineAndASkeletonThatShowsNothing) {
       {kArm, "gone.png\nbar\n xy: 0,0\n size: 1,1", "gone.png"},
   };
   for (const auto& row : kCases) {
+    // A line is written once a run, and each case here stands for a run of its own.
+    forgetLinesLoggedOnce();
     Skeleton& skeleton = load(row.json, row.atlas);
     skeleton.setAnimation(0, "slide", true);
     wait(0.1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
