@@ -110,8 +110,9 @@ class Reader {
     for (const auto& animation : members(member(root, "animations"))) {
       readAnimation(text(animation.name), animation.value);
     }
-    for (const std::string& feature : skipped_)
+    for (const std::string& feature : skipped_) {
       logOnce("Skipping \"", feature, "\" in ", data_.path);
+    }
   }
 
  private:
