@@ -14,6 +14,7 @@ using kobumi::test::eventually;
 using kobumi::test::picture;
 using kobumi::test::redirectTo;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string kSite = "https://site.localhost";
@@ -172,6 +173,13 @@ TEST_F(WebViewTest, FailsOnWhatIsNoPageAndSurvivesOddOnes) {
     server.serve(kSite + "/odd", {html});
     EXPECT_THAT(load("/odd"), ElementsAre("finish /odd")) << html;
   }
+}
+
+TEST_F(WebViewTest, APictureThatDeclaresTooManyPixelsIsLeftOutWithOneLine) {
+  server.serve(kSite + "/huge.png", kobumi::test::pictureDeclaring(16000, 16000));
+  servePage("/page", R"(<img src="huge.png"><p>text)");
+  EXPECT_THAT(load("/page"), ElementsAre("finish /page"));
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("/huge.png, which declares 16000 x 16000 pixels")));
 }
 
 TEST_F(WebViewTest, ARemovedViewReportsNothing) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <zlib.h>
 
 #include <condition_variable>
 #include <cstdlib>
@@ -82,6 +83,19 @@ Reply picture(int width, int height, engine::Rgb color) {
   engine::Image(width, height, engine::Pixel::of(engine::Tint::of(color)))
       .savePng(files.fullPath("picture.png"));
   return {.body = files.read("picture.png").value(), .type = "image/png"};
+}
+
+Reply pictureDeclaring(std::uint32_t width, std::uint32_t height) {
+  const auto bigEndian = [](std::uint32_t number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift);
+    return bytes;
+  };
+  Reply png = picture(1, 1);
+  png.body.replace(16, 8, bigEndian(width) + bigEndian(height));
+  const auto* header = reinterpret_cast<const unsigned char*>(png.body.data() + 12);
+  png.body.replace(29, 4, bigEndian(crc32(0, header, 17)));
+  return png;
 }
 
 struct TestServer::Inside {

@@ -3,6 +3,7 @@
 // that tests can run side by side, and SSL_CERT_FILE names its certificate.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ struct Reply {
 inline Reply redirectTo(std::string url) { return {.status = 302, .location = std::move(url)}; }
 // A PNG of one colour.
 Reply picture(int width, int height, engine::Rgb color = {200, 0, 0});
+// A PNG of one pixel whose header claims another size, with a checksum that fits the claim.
+Reply pictureDeclaring(std::uint32_t width, std::uint32_t height);
 
 class TestServer {
  public:

@@ -10,6 +10,8 @@ namespace kobumi::assets {
 
 // Every graphics driver takes a texture with sides of this length.
 inline constexpr int kLongestSide = 4096;
+// The app decodes no picture that holds more pixels than this.
+inline constexpr long kMostPixels = long{kLongestSide} * kLongestSide / 2;
 
 struct Pixel {
   uint8_t red = 0, green = 0, blue = 0, alpha = 0;

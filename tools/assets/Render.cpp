@@ -72,6 +72,9 @@ Image render(const std::string& svg, double scale, int margin) {
 
   const int width = pixelsFor(points.width, scale);
   const int height = pixelsFor(points.height, scale);
+  if (long{width} * height > kMostPixels) {
+    throw BuildError("a picture holds at most " + std::to_string(kMostPixels) + " pixels");
+  }
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * margin, height + 2 * margin));
   const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));

@@ -55,9 +55,9 @@ Layout tightestLayout(const std::vector<stbrp_rect>& rooms) {
       if (layout && (!best || layout->cost() < best->cost())) best = layout;
     }
   }
-  if (!best) {
+  if (!best || long{best->width} * best->height * kCell * kCell > kMostPixels) {
     throw BuildError("the pictures do not fit in " + std::to_string(kLongestSide) +
-                     " pixels a side");
+                     " pixels a side and " + std::to_string(kMostPixels) + " in all");
   }
   return *best;
 }

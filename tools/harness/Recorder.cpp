@@ -14,7 +14,7 @@ using Kind = Event::Kind;
 
 bool reportsMissingAsset(const Event& event) {
   constexpr std::array kOpenings{"HILANG", "path/format SALAH!", "Cannot read the",
-                                 "Cannot find the"};
+                                 "Cannot find the", "Refusing the picture"};
   return event.kind == Kind::Log && std::ranges::any_of(kOpenings, [&event](const char* opening) {
            return event.subject.starts_with(opening);
          });

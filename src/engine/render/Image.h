@@ -27,11 +27,15 @@ class Image {
  public:
   // The longest side that every graphics card we meet can hold.
   static constexpr int kMaxSide = 4096;
+  // The most pixels that one picture may hold, 32 MB of them once decoded. The largest sheet of
+  // the assets, 2580 x 2448, fits with room to spare, and so does a photograph of 3840 x 2160.
+  static constexpr std::int64_t kMaxPixels = std::int64_t{kMaxSide} * kMaxSide / 2;
 
   Image() = default;
   Image(int width, int height, Pixel fill = {});
 
-  // PNG, JPEG and the like; nothing when the bytes are no picture or an oversized one.
+  // PNG, JPEG or GIF; nothing when the bytes are none of them, or declare a picture beyond the
+  // limits above, which is then not decoded.
   static std::optional<Image> decode(std::string_view bytes);
   bool savePng(const std::string& path) const;
 

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/render/PictureHeader.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-// After the width and the height: 8 bits, RGBA, and the first method of each kind.
+// After the signature, the header's length and type, the width and the height: 8 bits, RGBA, and
+// the first method of each kind.
+constexpr std::size_t kFormatOffset = 24;
 constexpr std::string_view kPlainFormat{"\x08\x06\0\0\0", 5};
 constexpr std::size_t kSignatureBytes = 8;
 // A chunk is its length, its type, its data, and the checksum of type and data.
@@ -73,15 +75,12 @@ bool readBand(z_stream& stream, std::span<const std::string_view>& pieces, Image
 }  // namespace
 
 std::optional<Size> measurePlainPng(std::string_view bytes) {
-  const std::string_view header = bytes.substr(0, kPngHeaderBytes);
-  if (header.size() < kPngHeaderBytes || !header.starts_with(kStart) ||
-      !header.ends_with(kPlainFormat)) {
+  const std::optional<PictureHeader> header = readPictureHeader(bytes);
+  if (!header || header->kind != PictureKind::Png || !header->fitsLimits() ||
+      bytes.substr(kFormatOffset, kPlainFormat.size()) != kPlainFormat) {
     return std::nullopt;
   }
-  const Size size{static_cast<float>(numberAt(header, kStart.size())),
-                  static_cast<float>(numberAt(header, kStart.size() + 4))};
-  const auto [shorter, longer] = std::minmax(size.width, size.height);
-  return shorter > 0 && longer <= Image::kMaxSide ? std::optional(size) : std::nullopt;
+  return Size{static_cast<float>(header->width), static_cast<float>(header->height)};
 }
 
 bool decodePlainPng(std::string_view bytes, const BandSink& sink) {

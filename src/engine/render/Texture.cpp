@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/PlainPng.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ bool handOver(const std::optional<Image>& image, const BandSink& sink) {
 
 bool readPicture(const std::string& path, const BandSink& sink) {
   const std::string bytes = files().read(path).value_or("");
+  if (refusesPicture(bytes, path)) return false;
   if (decodePlainPng(bytes, sink) || handOver(Image::decode(bytes), sink)) return true;
   textures().reportUnreadable(path);
   return false;

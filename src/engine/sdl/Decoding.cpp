@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureHeader.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,20 @@ std::optional<Image> premultiplied(Surface surface) {
   const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
   for (int y = 0; y < image.height(); ++y, bytes += surface->pitch) image.setRow(y, bytes);
   return image;
+}
+
+// Only the loader of the kind whose header was read, so that no other reading of the bytes can
+// come first.
+const char* loaderOf(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Png:
+      return "PNG";
+    case PictureKind::Jpeg:
+      return "JPG";
+    case PictureKind::Gif:
+      return "GIF";
+  }
+  return "";
 }
 
 class TrueTypeFont : public Font {
@@ -78,9 +93,10 @@ class TrueTypeFont : public Font {
 }  // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-  if (bytes.empty()) return std::nullopt;
+  const std::optional<PictureHeader> header = readPictureHeader(bytes);
+  if (!header || !header->fitsLimits()) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return premultiplied(Surface(IMG_Load_RW(stream, SDL_TRUE)));
+  return premultiplied(Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, loaderOf(header->kind))));
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/net/Url.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/Texture.h"
 #include "engine/web/PageFont.h"
 
@@ -85,7 +86,8 @@ float widthOf(const litehtml::border& border) {
   return drawn ? static_cast<float>(border.width) : 0;
 }
 
-std::shared_ptr<Texture> textureOf(const std::string& bytes) {
+std::shared_ptr<Texture> textureOf(const std::string& url, const std::string& bytes) {
+  if (refusesPicture(bytes, url)) return nullptr;
   const std::optional<Image> image = Image::decode(bytes);
   if (!image) return nullptr;
   return std::make_shared<Texture>(
@@ -149,7 +151,7 @@ class LaidOutPage final : public WebPage, private litehtml::document_container {
   std::shared_ptr<Texture> pictureAt(const char* link, const char* from) {
     if (link == nullptr || *link == '\0') return nullptr;
     const auto [entry, isNew] = pictures_.try_emplace(addressOf(link, from));
-    if (isNew) entry->second = textureOf(bytesOf(entry->first));
+    if (isNew) entry->second = textureOf(entry->first, bytesOf(entry->first));
     return entry->second;
   }
 

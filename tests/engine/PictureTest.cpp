@@ -1,0 +1,115 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Handle.h"
+#include "engine/render/PictureHeader.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string bigEndian(std::uint32_t number, int bytes) {
+  std::string text;
+  while (bytes-- > 0) text += static_cast<char>(number >> (8 * bytes));
+  return text;
+}
+
+std::string littleEndian(std::uint16_t number) {
+  return {static_cast<char>(number), static_cast<char>(number >> 8)};
+}
+
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+  return kobumi::test::pictureDeclaring(width, height).body;
+}
+
+// The size comes after an application segment and a padding byte, in a progressive frame.
+std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
+  return "\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xff\xff\xc2\0\x11\x08"s +
+         bigEndian(height, 2) + bigEndian(width, 2) + "\x03\x01\x11\0\x02\x11\0\x03\x11\0\xff\xd9"s;
+}
+
+// A screen of 1 x 1 with a colour table and an extension before its frame, which may be larger.
+std::string gifWithFrame(std::uint16_t width, std::uint16_t height) {
+  return "GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff\x21\xf9\x04\x01\0\0\0\0\x2c\0\0\0\0"s +
+         littleEndian(width) + littleEndian(height) + "\0\x02\x02\x44\x01\0\x3b"s;
+}
+
+std::string realJpeg(int width, int height) {
+  const Handle<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+  const kobumi::test::TempFolder folder;
+  const std::string path = folder.path() + "/real.jpg";
+  EXPECT_EQ(IMG_SaveJPG(surface.get(), path.c_str(), 90), 0);
+  return Files(folder.path(), folder.path()).read("real.jpg").value();
+}
+
+class PictureTest : public EngineTest {};
+
+TEST_F(PictureTest, TheSizeIsReadFromTheHeaderOfEachKind) {
+  struct Case {
+    std::string bytes;
+    std::optional<std::pair<int, int>> size;
+  };
+  const std::string png = pngDeclaring(300, 200);
+  for (const auto& [bytes, size] : std::vector<Case>{
+           {png, {{300, 200}}},
+           {jpegDeclaring(640, 480), {{640, 480}}},
+           {realJpeg(6, 4), {{6, 4}}},
+           {gifWithFrame(1, 1), {{1, 1}}},
+           {gifWithFrame(50, 2), {{50, 2}}},
+           {png.substr(0, 20), std::nullopt},
+           {jpegDeclaring(640, 480).substr(0, 27), std::nullopt},
+           {gifWithFrame(1, 1).substr(0, 24), std::nullopt},
+           {pngDeclaring(0, 5), std::nullopt},
+           {"BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"s, std::nullopt},
+           {"", std::nullopt},
+       }) {
+    const std::optional<PictureHeader> header = readPictureHeader(bytes);
+    ASSERT_EQ(header.has_value(), size.has_value()) << testing::PrintToString(bytes.substr(0, 12));
+    if (header) {
+      EXPECT_EQ(std::pair(header->width, header->height), *size);
+    }
+  }
+}
+
+TEST_F(PictureTest, APictureBeyondTheLimitsIsRefusedOnEveryPathWithOneLine) {
+  const std::pair<std::string, std::string> kOversized[] = {
+      {"huge.png", pngDeclaring(16000, 16000)},
+      {"wide.png", pngDeclaring(Image::kMaxSide + 1, 1)},
+      {"budget.png", pngDeclaring(Image::kMaxSide, Image::kMaxPixels / Image::kMaxSide + 1)},
+      {"huge.jpg", jpegDeclaring(16000, 16000)},
+      {"huge.gif", gifWithFrame(16000, 16000)},
+  };
+  for (const auto& [name, bytes] : kOversized) {
+    ASSERT_TRUE(files().write(name, bytes));
+    for (const bool lazily : {false, true}) {
+      EXPECT_EQ(lazily ? textures().loadLazily(name) : textures().load(name), nullptr) << name;
+      EXPECT_THAT(takeLog(), ElementsAre(HasSubstr(name + ", which declares"))) << name;
+    }
+    EXPECT_EQ(Image::decode(bytes), std::nullopt) << name;
+  }
+}
+
+TEST_F(PictureTest, EveryPictureWithinTheLimitsIsDecoded) {
+  writePicture("largest.png", Image(Image::kMaxSide, Image::kMaxPixels / Image::kMaxSide));
+  files().write("dot.gif", gifWithFrame(1, 1));
+  files().write("photo.jpg", realJpeg(6, 4));
+  for (const auto& [name, size] : {std::pair{"largest.png", Size{4096, 2048}},
+                                   {"dot.gif", Size{1, 1}},
+                                   {"photo.jpg", Size{6, 4}}}) {
+    const std::shared_ptr<Texture> texture = textures().load(name);
+    ASSERT_NE(texture, nullptr) << name;
+    EXPECT_EQ(texture->pixelSize(), size) << name;
+  }
+  EXPECT_THAT(takeLog(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
