@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/Log.h"
 #include "engine/Threads.h"
 #include "engine/net/Downloader.h"
 #include "support/EngineTest.h"
@@ -16,6 +17,8 @@ namespace {
 
 using kobumi::test::eventually;
 using kobumi::test::redirectTo;
+namespace test = kobumi::test;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -93,6 +96,36 @@ TEST_F(HttpTest, GivesUpOnASilentServer) {
   server.serve(kSite + "/silent", {.held = true});
   EXPECT_THAT(fetch({.url = kSite + "/silent", .timeout = std::chrono::milliseconds(50)}).error,
               HasSubstr("Timeout"));
+}
+
+// Four at a time go to one host. The others wait, and their time-outs count from their start.
+TEST_F(HttpTest, ATransferThatWaitsForItsHostKeepsItsWholeTimeOut) {
+  constexpr std::size_t kPerHost = 4;
+  std::vector<std::string> errors;
+  std::vector<HttpTransfer> transfers;
+  const auto ask = [&](const std::string& path, test::Reply reply,
+                       std::chrono::milliseconds limit) {
+    server.serve(kSite + path, std::move(reply));
+    transfers.emplace_back(
+        HttpRequest{.url = kSite + path, .timeout = limit},
+        [&errors](const HttpResponse& response) { errors.push_back(response.error); });
+  };
+  for (std::size_t i = 0; i < kPerHost; ++i) {
+    ask(concat("/held/", i), {.held = true}, std::chrono::hours(1));
+  }
+  for (std::size_t i = 0; i < kPerHost; ++i) {
+    ask(concat("/quick/", i), {}, std::chrono::seconds(1));
+  }
+  ASSERT_TRUE(eventually([&] { return server.requests("/held/").size() == kPerHost; }));
+  // Longer than the time-out of those that wait.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  servePosted();
+  EXPECT_THAT(server.requests("/quick/"), IsEmpty());
+  EXPECT_THAT(errors, IsEmpty());
+
+  server.release();
+  ASSERT_TRUE(eventually([&] { return errors.size() == 2 * kPerHost; }));
+  EXPECT_THAT(errors, Each(IsEmpty()));
 }
 
 TEST_F(HttpTest, NeverSendsLoopbackNamesToAProxy) {

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -21,7 +23,8 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
-constexpr long kConnectionsPerHost = 4;
+// Transfers beyond these wait in our own queue, so that their time-outs count from their start.
+constexpr int kConnectionsPerHost = 4;
 // libcurl shortens the wait when a transfer needs attention, and a new request ends it.
 constexpr int kLongestWaitMs = 60'000;
 
@@ -85,7 +88,7 @@ class Job {
 
   CURL* handle() const { return easy_.get(); }
   bool isAbandoned() const { return listener_ && listener_->expired(); }
-  bool hasWebAddress() const { return !hostOf(request_.url).empty(); }
+  const std::string& host() const { return host_; }
 
   void finish(CURLcode result) {
     if (!listener_ || isAbandoned()) return;
@@ -164,6 +167,7 @@ class Job {
   }
 
   HttpRequest request_;
+  std::string host_ = hostOf(request_.url);
   Listener listener_;
   HttpResponse response_;
   Handle<curl_slist, curl_slist_free_all> diversion_;
@@ -188,13 +192,12 @@ class Client {
   Client() {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_.reset(curl_multi_init());
-    curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
   }
 
   void submit(HttpRequest request, Job::Listener listener) {
     auto job = std::make_unique<Job>(std::move(request), std::move(listener));
     // libcurl would guess a scheme for an address without one.
-    if (!job->hasWebAddress()) return job->finish(CURLE_UNSUPPORTED_PROTOCOL);
+    if (job->host().empty()) return job->finish(CURLE_UNSUPPORTED_PROTOCOL);
     const std::scoped_lock lock(submittedMutex_);
     submitted_.push_back(std::move(job));
     wake();
@@ -206,40 +209,58 @@ class Client {
   void run(const std::stop_token& stop) {
     const std::stop_callback onStop(stop, [this] { wake(); });
     while (!stop.stop_requested()) {
-      admitSubmitted();
+      takeSubmitted();
       dropIf([](const Job& job) { return job.isAbandoned(); });
       int unfinished = 0;
-      curl_multi_perform(multi_.get(), &unfinished);
-      finishCompleted();
+      do {
+        startWaiting();
+        curl_multi_perform(multi_.get(), &unfinished);
+      } while (finishCompleted());
       curl_multi_poll(multi_.get(), nullptr, 0, kLongestWaitMs, nullptr);
     }
     dropIf([](const Job&) { return true; });
   }
 
-  void admitSubmitted() {
+  void takeSubmitted() {
     const std::scoped_lock lock(submittedMutex_);
-    for (auto& job : submitted_) {
-      curl_multi_add_handle(multi_.get(), job->handle());
-      active_.push_back(std::move(job));
-    }
+    for (auto& job : submitted_) waiting_.push_back(std::move(job));
     submitted_.clear();
   }
 
-  void finishCompleted() {
+  // In the order in which they were asked for, as far as their hosts have room. One that was
+  // abandoned while it waited is never sent.
+  void startWaiting() {
+    std::erase_if(waiting_, [this](std::unique_ptr<Job>& job) {
+      if (job->isAbandoned()) return true;
+      int& running = runningByHost_[job->host()];
+      if (running == kConnectionsPerHost) return false;
+      ++running;
+      curl_multi_add_handle(multi_.get(), job->handle());
+      active_.push_back(std::move(job));
+      return true;
+    });
+  }
+
+  // Whether any transfer ended, and so made room for a waiting one.
+  bool finishCompleted() {
+    bool any = false;
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+      any = true;
       dropIf([done = *message](Job& job) {
         if (job.handle() != done.easy_handle) return false;
         job.finish(done.data.result);
         return true;
       });
     }
+    return any;
   }
 
   void dropIf(const std::function<bool(Job&)>& isOver) {
     std::erase_if(active_, [&](const std::unique_ptr<Job>& job) {
       if (!isOver(*job)) return false;
       curl_multi_remove_handle(multi_.get(), job->handle());
+      --runningByHost_[job->host()];
       return true;
     });
   }
@@ -247,7 +268,9 @@ class Client {
   Handle<CURLM, curl_multi_cleanup> multi_;
   std::mutex submittedMutex_;
   std::vector<std::unique_ptr<Job>> submitted_;
+  std::deque<std::unique_ptr<Job>> waiting_;
   std::vector<std::unique_ptr<Job>> active_;
+  std::map<std::string, int> runningByHost_;
 };
 
 }  // namespace
