@@ -38,6 +38,16 @@ bool namesAFile(std::string_view name) {
   return std::ranges::none_of(name, [](char c) { return c == '/' || c == '\\' || c == '\0'; });
 }
 
+// Decoded once for as long as the file stays as it is; null when it is missing or is no picture
+// that may be shown, and then it is deleted, so that the next run fetches it again.
+std::shared_ptr<engine::Texture> decodedImage(std::string_view name) {
+  const std::string path = imagePath(name);
+  if (!namesAFile(name) || files().size(path) == 0) return nullptr;
+  std::shared_ptr<engine::Texture> image = engine::textures().load(path);
+  if (!image) files().remove(path);
+  return image;
+}
+
 // A member that is missing, or whose owner is no object, reads as null.
 const rapidjson::Value& memberOf(const rapidjson::Value& owner, const char* name) {
   static const rapidjson::Value kNull;
@@ -75,15 +85,12 @@ void RuvoCrossAds::initWithPackageName(const std::string& packageName) {
   downloadAds();
 }
 
-bool RuvoCrossAds::isLoaded(std::string_view name) { return files().size(imagePath(name)) > 0; }
+bool RuvoCrossAds::isLoaded(std::string_view name) { return decodedImage(name) != nullptr; }
 
 std::shared_ptr<engine::Sprite> RuvoCrossAds::getSprite(std::string_view name) {
   registerImpression(name);
-  const std::string path = imagePath(name);
-  if (!files().exists(path)) return std::make_shared<engine::Sprite>();
-  // The image may have been downloaded again since it was last shown.
-  engine::textures().forget(path);
-  return std::make_shared<engine::Sprite>(engine::SpriteFrame::fromFile(path));
+  if (!decodedImage(name)) return std::make_shared<engine::Sprite>();
+  return std::make_shared<engine::Sprite>(engine::SpriteFrame::fromFile(imagePath(name)));
 }
 
 void RuvoCrossAds::open(std::string_view name) { engine::openUrl(unitAddress("ads_click", name)); }
@@ -139,7 +146,10 @@ void RuvoCrossAds::downloadImage(const std::string& name, const std::string& url
   if (!namesAFile(name) || engine::hostOf(url).empty()) {
     return engine::log("Not fetching the image of promotion unit \"", name, "\" from ", url);
   }
-  download(url, imagePath(name), {});
+  // The next view decodes the new file.
+  download(url, imagePath(name), [path = imagePath(name)](bool succeeded) {
+    if (succeeded) engine::textures().forget(path);
+  });
 }
 
 void RuvoCrossAds::download(const std::string& url, const std::string& path,

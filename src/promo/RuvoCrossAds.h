@@ -33,7 +33,8 @@ class RuvoCrossAds {
   // Starts the catalogue download, which is tried again every 25 s until it succeeds.
   static void initWithPackageName(const std::string& packageName);
 
-  // Whether the unit's image is cached.
+  // Whether the unit's image is cached and can be shown. One that cannot be decoded, or declares
+  // too large a picture, counts as missing, and its file is deleted so that it is fetched again.
   static bool isLoaded(std::string_view name);
   // Counts one impression. The sprite is 0 x 0 when the image is missing or cannot be decoded.
   static std::shared_ptr<engine::Sprite> getSprite(std::string_view name);

@@ -124,8 +124,8 @@ TEST_F(CatalogueTest, OddUnitsDoNotSpoilTheOthers) {
   }
   server.serve(kCatalogue, {concat(R"({"version":2,"ads":[)", list, "]}")});
   launch();
-  ASSERT_TRUE(arrives("text") && arrives("quoted") && arrives("big") && arrives(""));
-  ASSERT_TRUE(eventually([&] { return files().exists(cached("unit_empty_ads.png")); }));
+  ASSERT_TRUE(arrives("quoted") && arrives("big") && arrives(""));
+  ASSERT_TRUE(isSaved("empty") && isSaved("text"));
 
   EXPECT_THAT(cachedFiles(),
               UnorderedElementsAre("RUVAds.json", "unit_empty_ads.png", "unit_text_ads.png",
@@ -143,6 +143,7 @@ TEST_F(CatalogueTest, OddUnitsDoNotSpoilTheOthers) {
   EXPECT_FALSE(RuvoCrossAds::isLoaded("empty"));
   expectsMissingAssets = true;
   EXPECT_EQ(RuvoCrossAds::getSprite("text")->contentSize(), Size{});
+  EXPECT_FALSE(files().exists(cached("unit_text_ads.png"))) << "to be fetched again";
 }
 
 TEST_F(CatalogueTest, UnitsBeyondTheTwentyFiveSlotsPushEachOtherOutOfTheFirst) {

@@ -71,13 +71,18 @@ TEST_F(InterstitialTest, WithoutItsImageItCallsBackAtOnce) {
   EXPECT_THAT(impressions(0), testing::IsEmpty());
 }
 
-TEST_F(InterstitialTest, CanBeClosedWhenItsImageIsNoPicture) {
+TEST_F(InterstitialTest, AnImageThatCannotBeShownCountsAsMissingAndIsDeleted) {
   expectsMissingAssets = true;
-  launchWith({{11, "exit_ads_id", {"<html>"}}}, "ScenePilihHewan");
-  show();
-  for (const Sight& sight : lookAtScene()) EXPECT_TRUE(std::isfinite(sight.box.width));
-  tapOn("internal/ButtonClose");
-  EXPECT_EQ(closings, 1);
+  for (const test::Reply& unshowable : unshowableImages()) {
+    launchWith({{11, "exit_ads_id", unshowable}}, "ScenePilihHewan");
+    closings = 0;
+    RuvoCrossAdsInterstitial::showInterstitial([this] { ++closings; });
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(director().isChangingScene());
+    EXPECT_FALSE(engine::files().exists(imageFile("exit_ads_id")));
+    EXPECT_THAT(logs(), testing::SizeIs(1));
+    EXPECT_THAT(impressions(0), testing::IsEmpty());
+  }
 }
 
 TEST_F(InterstitialTest, AClosingScreenWaitsOnlyForTheCrossPromotion) {

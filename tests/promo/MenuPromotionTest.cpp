@@ -79,6 +79,26 @@ TEST_F(MenuPromotionTest, WithAnIconMissingOnlyTheMoreGamesButtonShows) {
   EXPECT_TRUE(app->until("SceneMore", 0.3));
 }
 
+TEST_F(MenuPromotionTest, ImagesThatCannotBeShownCountAsMissingAndAreDeleted) {
+  expectsMissingAssets = true;
+  for (const test::Reply& unshowable : unshowableImages()) {
+    std::vector<Unit> units = icons(3);
+    units.push_back({4, "icon_ads4", unshowable});
+    units.push_back({11, "exit_ads_id", unshowable});
+    launchWith(units, "SceneMenu");
+    app->wait(3);
+    EXPECT_TRUE(find("PanelMoreGamesA"));
+    EXPECT_FALSE(find("PanelIconAds"));
+    app->back();
+    EXPECT_TRUE(app->until("SceneExit", 0.5)) << "no exit dialog";
+    for (const char* unit : {"icon_ads4", "exit_ads_id"}) {
+      EXPECT_FALSE(engine::files().exists(imageFile(unit))) << unit;
+      EXPECT_THAT(logs(), testing::Contains(testing::HasSubstr(imageFile(unit))).Times(1)) << unit;
+    }
+    EXPECT_THAT(impressions(0), IsEmpty());
+  }
+}
+
 TEST_F(MenuPromotionTest, OnATabletARowOfIconsIsSmallerAndHugsItsEdge) {
   using Position = RuvoCrossAdsSide::Position;
   options.device.tablet = true;

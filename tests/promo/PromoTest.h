@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BuildSettings.h"
+#include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "promo/RuvoCrossAds.h"
@@ -38,6 +39,14 @@ struct Unit {
   test::Reply image;
 };
 
+// Images that are saved but cannot be shown: no picture, one cut short, and one that declares more
+// pixels than may be decoded.
+inline std::vector<test::Reply> unshowableImages() {
+  test::Reply cut = picture(96, 96);
+  cut.body.resize(cut.body.size() / 2);
+  return {{"<html>"}, cut, test::pictureDeclaring(16000, 16000)};
+}
+
 class PromoTest : public AppTest {
  protected:
   void serveCatalogue(const std::vector<Unit>& units) {
@@ -58,12 +67,21 @@ class PromoTest : public AppTest {
     return eventually([&] { return RuvoCrossAds::getAdIdByName(unit) != 0; });
   }
 
+  std::string imageFile(std::string_view unit) const {
+    return concat(options.dataDir, "/internal/unit_", unit, "_ads.png");
+  }
+
+  // Whatever it holds.
+  bool isSaved(std::string_view unit) const {
+    return eventually([&] { return engine::files().exists(imageFile(unit)); });
+  }
+
   // Starts the app, lets it fetch these units, and then opens the screen.
   void launchWith(const std::vector<Unit>& units, std::string_view screenName) {
     serveCatalogue(units);
     launch();
     app->skipSplash();
-    for (const Unit& unit : units) ASSERT_TRUE(isListed(unit.name) && arrives(unit.name));
+    for (const Unit& unit : units) ASSERT_TRUE(isListed(unit.name) && isSaved(unit.name));
     forgetEvents();
     ASSERT_TRUE(app->open(screenName));
   }
