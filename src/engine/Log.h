@@ -23,6 +23,7 @@ std::string concat(const Pieces&... pieces) {
   return text;
 }
 
+// One line. Its control characters, which text from outside may carry, are written as escapes.
 void logLine(std::string_view line);
 
 template <class... Pieces>

@@ -146,6 +146,15 @@ TEST_F(CatalogueTest, OddUnitsDoNotSpoilTheOthers) {
   EXPECT_FALSE(files().exists(cached("unit_text_ads.png"))) << "to be fetched again";
 }
 
+TEST_F(CatalogueTest, ControlCharactersFromTheServerAreEscapedInTheLog) {
+  const std::string unit = unitJson(1, R"(red\u001b[31m)", R"(ftp://x/\r\nFAKE \\ LINE)");
+  server.serve(kCatalogue, {concat(R"({"ads":[)", unit, "]}")});
+  launch();
+  ASSERT_TRUE(isListed("red\x1b[31m"));
+  EXPECT_THAT(logs(), ElementsAre(R"(Not fetching the image of promotion unit "red\x1b[31m" from )"
+                                  R"(ftp://x/\x0d\x0aFAKE \\ LINE)"));
+}
+
 TEST_F(CatalogueTest, UnitsBeyondTheTwentyFiveSlotsPushEachOtherOutOfTheFirst) {
   test::Reply image = picture(4, 4);
   image.held = true;
