@@ -59,7 +59,10 @@ class PanelBuilder {
     strip_.setContentSize({kThickness, height_});
     strip_.setOpacity(0);
     addMoreButton();
-    if (!std::ranges::all_of(kIconUnits, RuvoCrossAds::isLoaded)) return;
+    // All four are asked, so that each image that cannot be shown is found and deleted at once.
+    if (std::ranges::count_if(kIconUnits, RuvoCrossAds::isLoaded) != std::ssize(kIconUnits)) {
+      return;
+    }
 
     strip_.run(sequence(delay(0.15f), fadeTo(0.26f, kStripOpacity)));
     for (std::size_t i = 0; i < kIconUnits.size(); ++i) addIcon(kIconUnits[i], i);

@@ -82,8 +82,8 @@ TEST_F(MenuPromotionTest, WithAnIconMissingOnlyTheMoreGamesButtonShows) {
 TEST_F(MenuPromotionTest, ImagesThatCannotBeShownCountAsMissingAndAreDeleted) {
   expectsMissingAssets = true;
   for (const test::Reply& unshowable : unshowableImages()) {
-    std::vector<Unit> units = icons(3);
-    units.push_back({4, "icon_ads4", unshowable});
+    std::vector<Unit> units = icons(4);
+    units.front().image = units.back().image = unshowable;
     units.push_back({11, "exit_ads_id", unshowable});
     launchWith(units, "SceneMenu");
     app->wait(3);
@@ -91,7 +91,7 @@ TEST_F(MenuPromotionTest, ImagesThatCannotBeShownCountAsMissingAndAreDeleted) {
     EXPECT_FALSE(find("PanelIconAds"));
     app->back();
     EXPECT_TRUE(app->until("SceneExit", 0.5)) << "no exit dialog";
-    for (const char* unit : {"icon_ads4", "exit_ads_id"}) {
+    for (const char* unit : {"icon_ads1", "icon_ads4", "exit_ads_id"}) {
       EXPECT_FALSE(engine::files().exists(imageFile(unit))) << unit;
       EXPECT_THAT(logs(), testing::Contains(testing::HasSubstr(imageFile(unit))).Times(1)) << unit;
     }
