@@ -17,9 +17,20 @@ int levelFor(const Texture& texture, float texelsPerPixel) {
 
 void DrawList::begin(Size visible, Size viewport) {
   visible_ = visible;
+  viewport_ = viewport;
   pixelsPerPoint_ = {viewport.width / visible.width, viewport.height / visible.height};
   vertices_.clear();
   batches_.clear();
+  pieces_.clear();
+}
+
+void DrawList::beginPiece(std::uint64_t owner) {
+  // Most nodes show nothing of their own.
+  if (!pieces_.empty() && pieces_.back().firstQuad == quads()) {
+    pieces_.back().owner = owner;
+  } else {
+    pieces_.push_back({owner, quads()});
+  }
 }
 
 void DrawList::add(const Corners& corners, const Texture& texture, const Rect& texels,

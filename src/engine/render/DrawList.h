@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,12 @@ class DrawList {
     int quads = 0;
   };
 
+  // The quads of one node, which run up to the next piece's first one.
+  struct Piece {
+    std::uint64_t owner = 0;
+    int firstQuad = 0;
+  };
+
   // Empties the list for a frame that shows `visible` points on `viewport` pixels.
   void begin(Size visible, Size viewport);
 
@@ -48,6 +55,8 @@ class DrawList {
   void add(const Corners& corners, const Texture& texture, const Rect& texels, const Tint& tint,
            Blend blend = Blend::Normal);
   void add(const Corners& corners, const std::array<Tint, 4>& tints);
+  // The quads added from now on are those of `owner`, who adds them all at once.
+  void beginPiece(std::uint64_t owner);
 
   float pixelsPerPoint() const { return pixelsPerPoint_.y; }
   // The nearest point that lies on a corner of a pixel.
@@ -56,6 +65,9 @@ class DrawList {
   // Four to a quad, in the order of Corners.
   std::span<const Vertex> vertices() const { return vertices_; }
   std::span<const Batch> batches() const { return batches_; }
+  std::span<const Piece> pieces() const { return pieces_; }
+  int quads() const { return static_cast<int>(vertices_.size() / 4); }
+  Size viewport() const { return viewport_; }
 
  private:
   bool isOnScreen(const Corners& corners) const;
@@ -64,9 +76,11 @@ class DrawList {
               const Corners& uvs);
 
   Size visible_;
+  Size viewport_;
   Vec2 pixelsPerPoint_{1, 1};
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <array>
+#include <atomic>
 #include <fstream>
 
 #include "engine/Log.h"
@@ -53,7 +54,10 @@ Texture::Texture(Size pixelSize, BandSource source, int levels, BandSource onAny
     : pixelSize_(pixelSize),
       source_(std::move(source)),
       levels_(levels),
-      onAnyThread_(std::move(onAnyThread)) {}
+      onAnyThread_(std::move(onAnyThread)) {
+  static std::atomic<std::uint64_t> serials = 0;
+  serial_ = ++serials;
+}
 
 std::shared_ptr<Texture> Texture::of(Image image) {
   const Size size = sizeOf(Band::whole(image));

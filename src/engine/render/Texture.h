@@ -2,6 +2,7 @@
 // them when it first draws the texture, and again if it had to let them go.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // For pictures made at the size at which they are shown.
   static std::shared_ptr<Texture> of(Image image);
 
+  // Never the same for two textures, even where one takes the other's memory.
+  std::uint64_t serial() const { return serial_; }
   Size pixelSize() const { return pixelSize_; }
   int levels() const { return levels_; }
   bool read(const BandSink& sink) const { return source_(sink); }
@@ -42,6 +45,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   BandSource source_;
   int levels_;
   BandSource onAnyThread_;
+  std::uint64_t serial_;
 };
 
 // Shares the textures of picture files. A file that is missing or no picture is logged and gives

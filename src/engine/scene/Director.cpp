@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/Changes.h"
 #include "engine/scene/View.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ void Director::step() {
   scheduler_.step({outgoingIsPaused ? nullptr : outgoing_.get(), running_.get()}, kStep);
 
   transitionTime_ += kStep;
+  // Each step of a transition shows it further on, up to the last.
+  if (outgoing_) noteChange();
   if (transitionTime_ > transition_.seconds - kStep / 2) outgoing_.reset();
 }
 
@@ -67,8 +70,12 @@ void Director::enterTopScene() {
   transitionTime_ = 0;
   outgoing_ = transition_.seconds > 0 ? running_ : nullptr;
   running_ = stack_.back();
+  noteChange();
   if (entered_) entered_(*running_);
 }
+
+// Tells the fade's darkening from the nodes' quads, as no node has this serial.
+constexpr std::uint64_t kDarkening = 0;
 
 void Director::draw(DrawList& list, Size viewport) {
   const Size visible = view().visibleSize();
@@ -87,6 +94,7 @@ void Director::drawScenes(DrawList& list, Size visible) {
   if (transition_.kind == Transition::Kind::Fade) {
     (progress < 0.5f ? outgoing_ : running_)->render(list, {});
     const Tint dark{0, 0, 0, 1 - std::abs(2 * progress - 1)};
+    list.beginPiece(kDarkening);
     list.add(Rect::at({}, visible).corners(), {dark, dark, dark, dark});
   } else {
     const float drop = visible.height * std::sqrt(progress);

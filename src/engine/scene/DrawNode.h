@@ -16,8 +16,14 @@ class DrawNode : public Node {
     Rgb color;
   };
 
-  void drawLine(const Line& line) { lines_.push_back(line); }
-  void clear() { lines_.clear(); }
+  void drawLine(const Line& line) {
+    lines_.push_back(line);
+    noteChange();
+  }
+  void clear() {
+    if (!lines_.empty()) noteChange();
+    lines_.clear();
+  }
   const std::vector<Line>& lines() const { return lines_; }
 
  protected:

@@ -64,6 +64,7 @@ void Label::setOutline(Rgb color, float width) {
 
 void Label::layOut() {
   texture_.reset();
+  noteChange();
   Size size;
   if (layoutFont_) {
     lines_ = wrap(text_, *layoutFont_, style_.box.width);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/actions/Actions.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,8 @@ Node* findChild(const Node& parent, const Value& value, Property property) {
 }
 
 }  // namespace
+
+Node::Node() : serial_(nextTicket()) {}
 
 Node::~Node() {
   // A screen's list may keep a child alive for longer than its parent.
@@ -53,6 +56,7 @@ Tint Node::passedOn(const Tint& tint) const {
 void Node::adopt(std::shared_ptr<Node> child, int zOrder) {
   if (child->parent_ != nullptr) std::erase(child->parent_->children_, child);
   child->parent_ = this;
+  noteChange();
   child->zOrder_ = zOrder;
   child->arrival_ = nextTicket();
   insertInOrder(std::move(child));
@@ -68,6 +72,7 @@ void Node::removeFromParent() {
   if (parent_ == nullptr) return;
   const std::shared_ptr<Node> self = shared_from_this();
   std::erase(std::exchange(parent_, nullptr)->children_, self);
+  noteChange();
   forEachInOrder([](Node& node) { node.stopJobs([](const Job&) { return true; }); });
 }
 
@@ -77,6 +82,7 @@ Node* Node::childByTag(int tag) const { return findChild(*this, tag, &Node::tag)
 
 void Node::setZOrder(int zOrder) {
   zOrder_ = zOrder;
+  noteChange();
   if (parent_ == nullptr) return;
   std::shared_ptr<Node> self = shared_from_this();
   std::erase(parent_->children_, self);
@@ -131,8 +137,12 @@ void Node::render(DrawList& list, const Transform& parentToScreen, const Tint& i
   if (!visible_) return;
   const Transform transform = parentToScreen * toParent();
   const Tint tint = Tint::of(color_, opacity_) * inherited;
-  inOrder([&] { draw(list, transform, tint); },
-          [&](Node& child) { child.render(list, transform, passedOn(tint)); });
+  inOrder(
+      [&] {
+        list.beginPiece(serial_);
+        draw(list, transform, tint);
+      },
+      [&](Node& child) { child.render(list, transform, passedOn(tint)); });
 }
 
 }  // namespace engine

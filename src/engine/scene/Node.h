@@ -13,6 +13,7 @@
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/Changes.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ class Node : public std::enable_shared_from_this<Node> {
  public:
   static constexpr int kNoTag = -1;
 
-  Node() = default;
+  Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   virtual ~Node();
@@ -39,17 +40,17 @@ class Node : public std::enable_shared_from_this<Node> {
   // Place and shape. The anchor is the share of the content size that lies on the position.
 
   Vec2 position() const { return position_; }
-  void setPosition(Vec2 position) { position_ = position; }
-  void shift(Vec2 distance) { position_ += distance; }
+  void setPosition(Vec2 position) { change(position_, position); }
+  void shift(Vec2 distance) { change(position_, position_ + distance); }
   Vec2 scale() const { return scale_; }
-  void setScale(Vec2 scale) { scale_ = scale; }
-  void setScale(float scale) { scale_ = {scale, scale}; }
+  void setScale(Vec2 scale) { change(scale_, scale); }
+  void setScale(float scale) { change(scale_, {scale, scale}); }
   float rotation() const { return rotation_; }
-  void setRotation(float degrees) { rotation_ = degrees; }
+  void setRotation(float degrees) { change(rotation_, degrees); }
   Vec2 anchor() const { return anchor_; }
-  void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+  void setAnchor(Vec2 anchor) { change(anchor_, anchor); }
   Size contentSize() const { return contentSize_; }
-  void setContentSize(Size size) { contentSize_ = size; }
+  void setContentSize(Size size) { change(contentSize_, size); }
 
   Transform toParent() const;
   Transform toScreen() const;
@@ -61,15 +62,15 @@ class Node : public std::enable_shared_from_this<Node> {
   // Look. Colour and opacity reach the children only where cascading is switched on.
 
   bool isVisible() const { return visible_; }
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) { change(visible_, visible); }
   // False when the node or any ancestor is hidden.
   bool isShown() const { return visible_ && (parent_ == nullptr || parent_->isShown()); }
   Rgb color() const { return color_; }
-  void setColor(Rgb color) { color_ = color; }
+  void setColor(Rgb color) { change(color_, color); }
   std::uint8_t opacity() const { return opacity_; }
-  void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
-  void setCascadeColor(bool on) { cascadesColor_ = on; }
-  void setCascadeOpacity(bool on) { cascadesOpacity_ = on; }
+  void setOpacity(std::uint8_t opacity) { change(opacity_, opacity); }
+  void setCascadeColor(bool on) { change(cascadesColor_, on); }
+  void setCascadeOpacity(bool on) { change(cascadesOpacity_, on); }
   // Colour and opacity together with what cascades from above.
   Tint shownTint() const;
 
@@ -129,6 +130,14 @@ class Node : public std::enable_shared_from_this<Node> {
   void render(DrawList& list, const Transform& parentToScreen, const Tint& inherited = {});
 
  protected:
+  // Sets a field on which the picture depends, and tells when that changes it.
+  template <class Value>
+  static void change(Value& field, const Value& value) {
+    if (field == value) return;
+    field = value;
+    noteChange();
+  }
+
   virtual void update() {}
   // For nodes that move by themselves. Runs every step, and must not change the family.
   virtual void animate(float /*seconds*/) {}
@@ -176,6 +185,8 @@ class Node : public std::enable_shared_from_this<Node> {
   int zOrder_ = 0;
   int tag_ = kNoTag;
   std::uint64_t arrival_ = 0;
+  // Tells its quads from those of the other nodes, from frame to frame.
+  std::uint64_t serial_;
   std::string name_;
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;

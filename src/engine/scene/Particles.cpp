@@ -31,6 +31,8 @@ Particles::Particles(const ParticleSettings& settings) : settings_(settings), fr
 }
 
 void Particles::animate(float seconds) {
+  // Living particles age, and their colours with them.
+  if (!particles_.empty()) noteChange();
   for (Particle& particle : particles_) particle.age += seconds;
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
 
@@ -41,6 +43,7 @@ void Particles::animate(float seconds) {
   for (due_ += static_cast<float>(settings_.count) * seconds / period; due_ >= 1; --due_) {
     if (std::ssize(particles_) < settings_.count) emit();
   }
+  if (!particles_.empty()) noteChange();
 }
 
 void Particles::emit() {

@@ -10,7 +10,7 @@ Sprite::Sprite(FramePtr frame) {
 }
 
 void Sprite::setFrame(FramePtr frame) {
-  frame_ = std::move(frame);
+  change(frame_, frame);
   setContentSize(frame_ ? frame_->size : Size{});
 }
 

@@ -17,8 +17,8 @@ class Sprite : public Node {
 
   // Flipping changes the picture only: not the box, and not the children.
   bool isFlippedX() const { return flippedX_; }
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped) { change(flippedX_, flipped); }
+  void setFlippedY(bool flipped) { change(flippedY_, flipped); }
 
  protected:
   void draw(DrawList& list, const Transform& toScreen, const Tint& tint) override;
@@ -35,7 +35,7 @@ class ProgressBar : public Sprite {
   using Sprite::Sprite;
 
   float percentage() const { return percentage_; }
-  void setPercentage(float percentage) { percentage_ = percentage; }
+  void setPercentage(float percentage) { change(percentage_, percentage); }
 
  protected:
   void draw(DrawList& list, const Transform& toScreen, const Tint& tint) override;

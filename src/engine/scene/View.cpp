@@ -1,10 +1,13 @@
 #include "engine/scene/View.h"
 
+#include "engine/scene/Changes.h"
+
 namespace engine {
 
 void View::setDesignResolution(Size design, ResolutionPolicy policy) {
   policy_ = policy;
   visible_ = design;
+  noteChange();
   if (policy == ResolutionPolicy::FixedHeight) {
     visible_.width = std::ceil(frame_.width * design.height / frame_.height);
   } else if (policy == ResolutionPolicy::FixedWidth) {

@@ -61,8 +61,8 @@ class Loop {
       if (director().isAnimating()) {
         const Clock::time_point now = Clock::now();
         director().advance(Seconds(now - std::exchange(lastFrame, now)).count());
-        window_.present();
-        // Presenting waits for the display, where there is one that sets a pace.
+        // A step that changed nothing that shows draws nothing, and the loop rests until the next.
+        window_.presentChanges();
         std::this_thread::sleep_until(now + Seconds(Director::kStep * 0.98));
       } else if (!director().hasEnded()) {
         restSoundDuring([] { SDL_WaitEvent(nullptr); });
@@ -104,6 +104,11 @@ class Loop {
     const bool back = event.event == SDL_WINDOWEVENT_RESTORED ||
                       event.event == SDL_WINDOWEVENT_SHOWN ||
                       event.event == SDL_WINDOWEVENT_MAXIMIZED;
+    // What the window showed may be gone, or it has another size.
+    if (back || event.event == SDL_WINDOWEVENT_EXPOSED ||
+        event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      window_.redrawWhole();
+    }
     if (gone && !std::exchange(inBackground_, true)) application_.applicationDidEnterBackground();
     if (back && std::exchange(inBackground_, false)) application_.applicationWillEnterForeground();
   }

@@ -2,13 +2,22 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <span>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Changes.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/sdl/Presentation.h"
 #include "engine/sdl/SdlSubsystem.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -81,37 +90,115 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
 }  // namespace
 
 struct Window::Surface {
-  explicit Surface(const WindowOptions& options)
-      : window(openWindow(options)), renderer(openRenderer(window.get())) {}
+  // The damage of the frames before the last, for a back buffer that is older than that.
+  static constexpr std::size_t kFramesKept = 4;
 
-  void draw(Size size) {
-    const Rect port = view().viewport(size);
+  Surface(const WindowOptions& options)
+      : window(openWindow(options)),
+        renderer(openRenderer(window.get())),
+        presentation(window.get(), options.mode == Mode::Offscreen) {}
+
+  // Fills the list with the frame for a window of `size` pixels, and uploads its textures.
+  void build(Size size) {
+    port = view().viewport(size);
     director().draw(list, port.size());
     textures.prepare(list.batches());
+  }
 
-    const SDL_Rect pixels{static_cast<int>(port.x), static_cast<int>(port.y),
-                          static_cast<int>(port.width), static_cast<int>(port.height)};
+  void drawWhole() {
     SDL_RenderClear(renderer.get());
-    SDL_RenderSetViewport(renderer.get(), &pixels);
-    for (const DrawList::Batch& batch : list.batches()) draw(batch);
+    SDL_RenderSetViewport(renderer.get(), &portPixels());
+    for (const DrawList::Batch& batch : list.batches()) draw(batch, wholeBatch(batch));
     SDL_RenderSetViewport(renderer.get(), nullptr);
   }
 
-  void draw(const DrawList::Batch& batch) {
+  // Each rectangle is cleared and drawn on its own, with only the quads that meet it.
+  void drawParts(const Region& region) {
+    SDL_RenderSetViewport(renderer.get(), &portPixels());
+    for (const PixelRect& part : region.rects()) {
+      const SDL_Rect clip{part.x, part.y, part.width, part.height};
+      SDL_RenderSetClipRect(renderer.get(), &clip);
+      // Clearing would ignore the clip.
+      SDL_RenderFillRect(renderer.get(), &clip);
+      for (const DrawList::Batch& batch : list.batches()) draw(batch, batchWithin(batch, part));
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+  }
+
+  bool presentChanges(Size size) {
+    const bool whole = std::exchange(wholeNeeded, false) || size != shownSize;
+    if (!takeChanges() && !whole) return false;
+    build(size);
+    const Region& changed = damage.compare(list);
+    if (changed.isEmpty() && !whole) return false;
+
+    // The back buffer lacks what changed since the frame that it holds.
+    Region lacking = changed;
+    const int age = presentation.backBufferAge();
+    const bool drawsWhole = whole || age <= 0 || static_cast<std::size_t>(age) > history.size() + 1;
+    for (int frame = 0; !drawsWhole && frame < age - 1; ++frame) lacking.add(history[frame]);
+    history.push_front(changed);
+    if (history.size() > kFramesKept) history.pop_back();
+    shownSize = size;
+
+    if (drawsWhole) {
+      drawWhole();
+    } else {
+      drawParts(lacking);
+    }
+    SDL_RenderFlush(renderer.get());
+    shownRects.clear();
+    for (const PixelRect& part : lacking.rects()) {
+      shownRects.push_back({static_cast<int>(port.x) + part.x, static_cast<int>(port.y) + part.y,
+                            part.width, part.height});
+    }
+    presentation.present(renderer.get(), shownRects, drawsWhole);
+    return true;
+  }
+
+  // After a frame that was drawn whole some other way.
+  void forgetShown() {
+    wholeNeeded = true;
+    history.clear();
+  }
+
+  const SDL_Rect& portPixels() {
+    pixels = {static_cast<int>(port.x), static_cast<int>(port.y), static_cast<int>(port.width),
+              static_cast<int>(port.height)};
+    return pixels;
+  }
+
+  std::span<const int> wholeBatch(const DrawList::Batch& batch) {
+    for (auto quad = static_cast<int>(triangles.size() / 6); quad < batch.quads; ++quad) {
+      for (const int corner : kCorners) triangles.push_back(4 * quad + corner);
+    }
+    return {triangles.data(), std::size_t{6} * batch.quads};
+  }
+
+  std::span<const int> batchWithin(const DrawList::Batch& batch, const PixelRect& part) {
+    chosen.clear();
+    for (int quad = 0; quad < batch.quads; ++quad) {
+      if (!damage.quadBoxes()[batch.firstQuad + quad].overlaps(part)) continue;
+      for (const int corner : kCorners) chosen.push_back(4 * quad + corner);
+    }
+    return chosen;
+  }
+
+  void draw(const DrawList::Batch& batch, std::span<const int> indices) {
+    if (indices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (batch.texture != nullptr) {
       texture = textures.find(batch);
       if (texture == nullptr) return;
       setScaleMode(texture, batch.unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    for (auto quad = static_cast<int>(triangles.size() / 6); quad < batch.quads; ++quad) {
-      for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(4 * quad + corner);
-    }
     const DrawList::Vertex& first = list.vertices()[std::size_t{4} * batch.firstQuad];
     constexpr int kStride = sizeof(DrawList::Vertex);
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
-                          kStride, 4 * batch.quads, triangles.data(), 6 * batch.quads, sizeof(int));
+                          kStride, 4 * batch.quads, indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
   }
 
   void setScaleMode(SDL_Texture* texture, SDL_ScaleMode wanted) const {
@@ -123,12 +210,30 @@ struct Window::Surface {
     SDL_SetTextureScaleMode(texture, wanted);
   }
 
+  Image read(Size size) const {
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
+                         image.width() * int{sizeof(Pixel)});
+    return image;
+  }
+
+  static constexpr std::array kCorners{0, 1, 2, 0, 2, 3};
+
   SdlSubsystem video{SDL_INIT_VIDEO};
   Handle<SDL_Window, SDL_DestroyWindow> window;
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  Presentation presentation;
   TextureStore textures{renderer.get(), premultipliedBlend()};
   DrawList list;
+  Rect port;
+  SDL_Rect pixels{};
   std::vector<int> triangles;
+  std::vector<int> chosen;
+  Damage damage;
+  std::deque<Region> history;
+  std::vector<SDL_Rect> shownRects;
+  Size shownSize;
+  bool wholeNeeded = true;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -153,17 +258,24 @@ Size Window::size() const {
 }
 
 void Window::present() {
-  surface_->draw(size());
+  surface_->build(size());
+  surface_->drawWhole();
   SDL_RenderPresent(surface_->renderer.get());
+  surface_->forgetShown();
 }
+
+bool Window::presentChanges() { return surface_->presentChanges(size()); }
+
+void Window::redrawWhole() { surface_->wholeNeeded = true; }
 
 Image Window::capture() {
   const Size pixels = size();
-  surface_->draw(pixels);
-  Image image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-  SDL_RenderReadPixels(surface_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
-                       image.width() * int{sizeof(Pixel)});
-  return image;
+  surface_->build(pixels);
+  surface_->drawWhole();
+  surface_->forgetShown();
+  return surface_->read(pixels);
 }
+
+Image Window::pixels() { return surface_->read(size()); }
 
 }  // namespace engine

@@ -33,9 +33,17 @@ class Window {
   // In pixels.
   Size size() const;
 
-  // Draws the director's current frame, and shows it or hands it over.
+  // Draws the director's current frame whole, and shows it or hands it over.
   void present();
+  // Draws only what changed since the frame that the back buffer holds, and shows only that where
+  // the platform allows. False when nothing had changed, so that nothing was drawn or shown.
+  bool presentChanges();
+  // The next frame is drawn and shown whole, as when the window was exposed or came back.
+  void redrawWhole();
+  // Draws the current frame whole, and reads it without showing it.
   Image capture();
+  // Reads what the surface holds, without drawing: on one that keeps its pixels, what was shown.
+  Image pixels();
 
  private:
   struct Surface;

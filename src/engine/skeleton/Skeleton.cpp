@@ -19,11 +19,13 @@ void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {
 void Skeleton::setAnimation(int track, std::string_view name, bool loop) {
   if (const auto* animation = find(name)) tracks_[track] = {.queue = {{animation, loop}}};
   pose_.stale = true;
+  noteChange();
 }
 
 void Skeleton::addAnimation(int track, std::string_view name, bool loop) {
   if (const auto* animation = find(name)) tracks_[track].queue.push_back({animation, loop});
   pose_.stale = true;
+  noteChange();
 }
 
 std::string_view Skeleton::animation(int track) const {
@@ -40,6 +42,7 @@ void Skeleton::clearTracks() {
 void Skeleton::setToSetupPose() {
   resetPose();
   pose_.stale = true;
+  noteChange();
 }
 
 const SkeletonData::Animation* Skeleton::find(std::string_view name) const {
@@ -51,6 +54,8 @@ const SkeletonData::Animation* Skeleton::find(std::string_view name) const {
 
 void Skeleton::animate(float seconds) {
   for (auto& [index, track] : tracks_) {
+    const float before = track.time;
+    const std::size_t queued = track.queue.size();
     track.time += seconds * timeScale_;
     while (track.queue.size() > 1 && track.time >= track.queue.front().animation->duration) {
       track.time -= track.queue.front().animation->duration;
@@ -60,6 +65,8 @@ void Skeleton::animate(float seconds) {
     track.time = loop && animation->duration > 0 ? std::fmod(track.time, animation->duration)
                                                  : std::min(track.time, animation->duration);
     pose_.stale = true;
+    // An animation that has come to its end holds its last pose.
+    if (track.time != before || track.queue.size() != queued) noteChange();
   }
 }
 

@@ -94,6 +94,7 @@ void WebView::finish(std::unique_ptr<WebPage> page) {
   }
   page_ = std::move(page);
   scroll_ = 0;
+  noteChange();
   drag_.reset();
   callbacks_.didFinishLoading(url);
 }
@@ -113,7 +114,7 @@ void WebView::onTouchMoved(const Touch& touch) {
   if (travel.length() > kTapSlack) drag_->scrolls = true;
   if (!drag_->scrolls) return;
   const float end = std::max(0.0f, page_->size().height - window().height);
-  scroll_ = std::clamp(drag_->startScroll + travel.y / zoom(), 0.0f, end);
+  change(scroll_, std::clamp(drag_->startScroll + travel.y / zoom(), 0.0f, end));
 }
 
 void WebView::onTouchEnded(const Touch& touch) {
