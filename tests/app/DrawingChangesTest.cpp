@@ -70,8 +70,8 @@ class DrawingChanges : public AppTest, public testing::WithParamInterface<Round>
     }
     if (differing == 0) return;
     ++mismatches;
-    ADD_FAILURE() << differing << " pixels of a frame on " << App::screen() << " at "
-                  << app->time() << " s, within " << testing::PrintToString(where)
+    ADD_FAILURE() << differing << " pixels of a frame on " << App::screen() << " at " << app->time()
+                  << " s, within " << testing::PrintToString(where)
                   << ", differ from the same frame drawn whole";
   }
 

@@ -95,4 +95,26 @@ double measureBackgroundCpu() {
   return 100 * (launch.cpuMilliseconds() - before) / hidden.milliseconds();
 }
 
+double measureCpuOn(std::span<const Click> way) {
+  constexpr auto kSpan = 8s;
+  Launch launch;
+  if (!launch.process.waitFor("Screen: SceneMenu\n")) launch.fail("did not reach its menu");
+  for (const Click& click : way) {
+    // A screen takes no input while it opens.
+    std::this_thread::sleep_for(1s);
+    test::Process(
+        {"xdotool", "mousemove", engine::concat(click.x), engine::concat(click.y), "click", "1"})
+        .finish();
+    if (!launch.process.waitFor(engine::concat("Screen: ", click.opens, "\n"), 20s)) {
+      launch.fail(engine::concat("did not open ", click.opens));
+    }
+  }
+  std::this_thread::sleep_for(2s);
+
+  const Stopwatch shown;
+  const double before = launch.cpuMilliseconds();
+  std::this_thread::sleep_for(kSpan);
+  return 100 * (launch.cpuMilliseconds() - before) / shown.milliseconds();
+}
+
 }  // namespace kobumi::bench

@@ -1,6 +1,7 @@
 // kobumi-bench: measures the app on a display of its own, and holds each figure against its bar.
 // It exits with 1 when a bar is missed. The times are wall-clock times: use a quiet machine.
-// `kobumi-bench SceneMenu ...` only visits the screens named, which suits a profiler.
+// `kobumi-bench SceneMenu ...` only visits the screens named, which suits a profiler, and
+// `kobumi-bench --cpu` only measures the share of a core that screens take in a real window.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -127,6 +128,19 @@ void measureFromWithin(Report& report) {
   report.add({"extracting the archive", medianOf(3, Tour::timeExtraction), 1000, "ms"});
 }
 
+// The process's share of a core in a real window, on a screen that is still and on two that move.
+void measureScreensCpu(Report& report) {
+  constexpr Click kParents{1165, 732, "SceneForParents"};
+  constexpr std::array kToFish{Click{683, 533, "ScenePilihHewan"}, Click{683, 568, "SceneGameMap"},
+                               Click{807, 198, "SceneGame5TangkapIkan"}};
+  const auto cpuOn = [](std::span<const Click> way) {
+    return medianOf(3, [way] { return measureCpuOn(way); });
+  };
+  report.add({"CPU on a still screen (SceneForParents)", cpuOn({&kParents, 1}), 3, "%"});
+  report.add({"CPU on the main menu", cpuOn({}), 40, "%"});
+  report.add({"CPU in the fish game", cpuOn(kToFish), 30, "%"});
+}
+
 void measureOnly(std::span<char*> screens) {
   Tour tour;
   // The first start unpacks the assets and loads the packs that the other screens draw from.
@@ -144,6 +158,11 @@ bool measure(std::span<char*> screens) {
   ::setenv("SDL_VIDEODRIVER", "x11", 1);
   // The mixer works as it does for a sound card, and nothing is heard.
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!screens.empty() && screens[0] == std::string_view("--cpu")) {
+    Report report;
+    measureScreensCpu(report);
+    return report.allHold();
+  }
   if (!screens.empty()) {
     measureOnly(screens);
     return true;
@@ -155,6 +174,7 @@ bool measure(std::span<char*> screens) {
   measureFromWithin(report);
   report.add({"launch to the first frame", launch, 600, "ms"});
   report.add({"CPU in the background", backgroundCpu, 1, "%"});
+  measureScreensCpu(report);
   return report.allHold();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -132,9 +133,9 @@ class Node : public std::enable_shared_from_this<Node> {
  protected:
   // Sets a field on which the picture depends, and tells when that changes it.
   template <class Value>
-  static void change(Value& field, const Value& value) {
+  static void change(Value& field, Value value) {
     if (field == value) return;
-    field = value;
+    field = std::move(value);
     noteChange();
   }
 

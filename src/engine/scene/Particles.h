@@ -40,7 +40,7 @@ class Particles : public Node {
 
   // The picture is a soft dot until it is given another.
   const FramePtr& frame() const { return frame_; }
-  void setFrame(FramePtr frame) { change(frame_, frame); }
+  void setFrame(FramePtr frame) { change(frame_, std::move(frame)); }
 
  protected:
   void animate(float seconds) override;

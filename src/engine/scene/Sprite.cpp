@@ -10,7 +10,7 @@ Sprite::Sprite(FramePtr frame) {
 }
 
 void Sprite::setFrame(FramePtr frame) {
-  change(frame_, frame);
+  change(frame_, std::move(frame));
   setContentSize(frame_ ? frame_->size : Size{});
 }
 

@@ -79,23 +79,30 @@ int Presentation::backBufferAge() const {
   return 0;
 }
 
-void Presentation::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects,
-                           bool whole) const {
+bool Presentation::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
+                           bool resized) const {
   if (kind_ != Kind::CopiedInPart) {
     SDL_RenderPresent(renderer);
-    return;
+    return true;
+  }
+  // Only a swap makes the driver take the window's new size, and copying more than its old one
+  // would be refused.
+  if (resized) {
+    SDL_RenderPresent(renderer);
+    return false;
   }
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   if (whole) {
     copySubBuffer_(display_, drawable_, 0, 0, width, height);
-    return;
+    return true;
   }
   // Counted from the lower left corner.
   for (const SDL_Rect& rect : rects) {
     copySubBuffer_(display_, drawable_, rect.x, height - rect.y - rect.h, rect.w, rect.h);
   }
+  return true;
 }
 
 }  // namespace engine

@@ -17,8 +17,10 @@ class Presentation {
   // How many frames ago the back buffer's pixels were drawn: 1 for the last frame, 0 for unknown.
   int backBufferAge() const;
   // Shows the back buffer, or only the rectangles of it (in pixels from the window's top left)
-  // where that can be done. The renderer's commands must have been flushed.
-  void present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole) const;
+  // where that can be done. The renderer's commands must have been flushed. False when the back
+  // buffer's pixels are unknown afterwards, although backBufferAge() would not say so.
+  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
+               bool resized) const;
 
  private:
   enum class Kind {

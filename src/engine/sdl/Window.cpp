@@ -127,7 +127,8 @@ struct Window::Surface {
   }
 
   bool presentChanges(Size size) {
-    const bool whole = std::exchange(wholeNeeded, false) || size != shownSize;
+    const bool resized = size != shownSize;
+    const bool whole = std::exchange(wholeNeeded, false) || resized;
     if (!takeChanges() && !whole) return false;
     build(size);
     const Region& changed = damage.compare(list);
@@ -153,7 +154,7 @@ struct Window::Surface {
       shownRects.push_back({static_cast<int>(port.x) + part.x, static_cast<int>(port.y) + part.y,
                             part.width, part.height});
     }
-    presentation.present(renderer.get(), shownRects, drawsWhole);
+    if (!presentation.present(renderer.get(), shownRects, drawsWhole, resized)) forgetShown();
     return true;
   }
 
@@ -185,7 +186,7 @@ struct Window::Surface {
     return chosen;
   }
 
-  void draw(const DrawList::Batch& batch, std::span<const int> indices) {
+  void draw(const DrawList::Batch& batch, std::span<const int> indices) const {
     if (indices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (batch.texture != nullptr) {
