@@ -282,6 +282,39 @@ TEST_F(WindowTest, UnusedTexturesAreKeptOnlyWithinTheBudget) {
   EXPECT_EQ(fetches, 9);
 }
 
+// A button that fades in after a while must not stall the frame in which it starts to show, nor
+// lose its texture to the sheets that are drawn meanwhile.
+TEST_F(WindowTest, APictureThatFadesInIsUploadedWhileTransparentAndKept) {
+  constexpr int kSide = 2048;
+  std::vector<int> fetches(6);
+  std::vector<FramePtr> sheets;
+  for (int& fetched : fetches) {
+    const auto source = [&fetched] {
+      ++fetched;
+      return Image(kSide, kSide, {255, 255, 255, 255});
+    };
+    sheets.push_back(SpriteFrame::of("", std::make_shared<Texture>(Size{kSide, kSide}, source, 1),
+                                     {0, 0, 8, 8}));
+  }
+  Sprite& button = add<Sprite>(sheets[0]);
+  button.setPosition({100, 100});
+  button.setOpacity(0);
+  Sprite& scenery = add<Sprite>();
+  for (std::size_t i = 1; i < sheets.size(); ++i) {
+    scenery.setFrame(sheets[i]);
+    window.present();
+  }
+  EXPECT_EQ(fetches[0], 1) << "before it shows";
+  EXPECT_EQ(fetches[1], 1);
+
+  button.setOpacity(kOpaque);
+  EXPECT_THAT(colorAt(100, 100), LooksLike(kWhite));
+  EXPECT_EQ(fetches[0], 1) << "once";
+  scenery.setFrame(sheets[1]);
+  window.present();
+  EXPECT_EQ(fetches[1], 2) << "an unused sheet still goes when the budget is full";
+}
+
 // SDL's own software renderer needs no graphics driver, so the thread sanitizer can follow this.
 class ThreadsDecodingTest : public DrawListTest {
  protected:

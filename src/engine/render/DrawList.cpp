@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -22,6 +24,7 @@ void DrawList::begin(Size visible, Size viewport) {
   vertices_.clear();
   batches_.clear();
   pieces_.clear();
+  held_.clear();
 }
 
 void DrawList::beginPiece(std::uint64_t owner) {
@@ -36,10 +39,7 @@ void DrawList::beginPiece(std::uint64_t owner) {
 void DrawList::add(const Corners& corners, const Texture& texture, const Rect& texels,
                    const Tint& tint, Blend blend) {
   Pixel color = Pixel::of(tint);
-  if (color.a == 0 || !isOnScreen(corners)) return;
-  // With premultiplied alpha, light that hides nothing behind it is added: both blends share a
-  // batch.
-  if (blend == Blend::Additive) color.a = 0;
+  if (!isOnScreen(corners)) return;
 
   const Vec2 across = corners[1] - corners[0];
   const Vec2 up = corners[3] - corners[0];
@@ -53,8 +53,12 @@ void DrawList::add(const Corners& corners, const Texture& texture, const Rect& t
   // Filtering is much of what a pixel costs in software, but only a large picture is worth a batch.
   constexpr float kLargeArea = 200 * 200;
   const bool unfiltered = area > kLargeArea && liesOnPixels(corners, texels);
-  append({&texture, levelFor(texture, texelsPerPixel), unfiltered}, corners,
-         {color, color, color, color}, toUv(upsideDown.corners()));
+  const Paint paint{&texture, levelFor(texture, texelsPerPixel), unfiltered};
+  if (color.a == 0) return hold(paint);
+  // With premultiplied alpha, light that hides nothing behind it is added: both blends share a
+  // batch.
+  if (blend == Blend::Additive) color.a = 0;
+  append(paint, corners, {color, color, color, color}, toUv(upsideDown.corners()));
 }
 
 void DrawList::add(const Corners& corners, const std::array<Tint, 4>& tints) {
@@ -80,6 +84,15 @@ bool DrawList::liesOnPixels(const Corners& corners, const Rect& texels) const {
   return std::ranges::equal(corners, exact, [this](Vec2 corner, Vec2 pixel) {
     return (corner * pixelsPerPoint_ - pixel).length() < kTolerance;
   });
+}
+
+void DrawList::hold(const Paint& paint) {
+  const auto found = std::ranges::find(held_, paint.texture, &Paint::texture);
+  if (found == held_.end()) {
+    held_.push_back(paint);
+  } else {
+    found->level = std::min(found->level, paint.level);
+  }
 }
 
 void DrawList::append(const Paint& paint, const Corners& corners,

@@ -51,7 +51,8 @@ class DrawList {
   // Empties the list for a frame that shows `visible` points on `viewport` pixels.
   void begin(Size visible, Size viewport);
 
-  // Quads that are off screen or wholly transparent are dropped.
+  // Quads that are off screen or wholly transparent are dropped, but the texture of a transparent
+  // one is held: it is about to fade in.
   void add(const Corners& corners, const Texture& texture, const Rect& texels, const Tint& tint,
            Blend blend = Blend::Normal);
   void add(const Corners& corners, const std::array<Tint, 4>& tints);
@@ -68,10 +69,13 @@ class DrawList {
   std::span<const Piece> pieces() const { return pieces_; }
   int quads() const { return static_cast<int>(vertices_.size() / 4); }
   Size viewport() const { return viewport_; }
+  // Of transparent quads on screen, each texture once, at its largest level.
+  std::span<const Paint> held() const { return held_; }
 
  private:
   bool isOnScreen(const Corners& corners) const;
   bool liesOnPixels(const Corners& corners, const Rect& texels) const;
+  void hold(const Paint& paint);
   void append(const Paint& paint, const Corners& corners, const std::array<Pixel, 4>& colors,
               const Corners& uvs);
 
@@ -81,6 +85,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<Piece> pieces_;
+  std::vector<Paint> held_;
 };
 
 }  // namespace engine

@@ -69,22 +69,26 @@ bool readInto(const Texture& texture, int firstLevel, std::vector<Image>& levels
 
 }  // namespace
 
-void TextureStore::prepare(std::span<const DrawList::Batch> batches) {
+void TextureStore::prepare(std::span<const DrawList::Batch> batches,
+                           std::span<const DrawList::Paint> held) {
   ++frame_;
   std::erase_if(residents_, [](const auto& entry) { return entry.second.owner.expired(); });
-  for (const DrawList::Batch& batch : batches) {
-    if (batch.texture == nullptr) continue;
-    Resident& resident = residents_[batch.texture];
-    if (resident.owner.expired() || batch.level < resident.firstLevel) {
-      resident = {.owner = batch.texture->weak_from_this(),
-                  .firstLevel = batch.level,
-                  .bytes = bytesFrom(batch.level, *batch.texture)};
-    }
-    resident.lastFrame = frame_;
-  }
+  for (const DrawList::Batch& batch : batches) want(batch);
+  for (const DrawList::Paint& paint : held) want(paint);
 
   keepToBudget();
   uploadMissing();
+}
+
+void TextureStore::want(const DrawList::Paint& paint) {
+  if (paint.texture == nullptr) return;
+  Resident& resident = residents_[paint.texture];
+  if (resident.owner.expired() || paint.level < resident.firstLevel) {
+    resident = {.owner = paint.texture->weak_from_this(),
+                .firstLevel = paint.level,
+                .bytes = bytesFrom(paint.level, *paint.texture)};
+  }
+  resident.lastFrame = frame_;
 }
 
 void TextureStore::uploadMissing() {

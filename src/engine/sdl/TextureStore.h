@@ -24,8 +24,10 @@ class TextureStore {
 
   TextureStore(SDL_Renderer* renderer, SDL_BlendMode blend) : renderer_(renderer), blend_(blend) {}
 
-  // Makes room for what a frame draws, and then uploads what is missing of it.
-  void prepare(std::span<const DrawList::Batch> batches);
+  // Makes room for what a frame draws, and then uploads what is missing of it. A texture that the
+  // frame holds without drawing it is uploaded and kept too, so that it is ready when it fades in.
+  void prepare(std::span<const DrawList::Batch> batches,
+               std::span<const DrawList::Paint> held = {});
   // For a batch that was prepared. Null when the texture's pixels cannot be had.
   SDL_Texture* find(const DrawList::Batch& batch) const;
 
@@ -40,6 +42,7 @@ class TextureStore {
     std::array<Handle<SDL_Texture, SDL_DestroyTexture>, Texture::kLevels> levels;
   };
 
+  void want(const DrawList::Paint& paint);
   void keepToBudget();
   void uploadMissing();
   void upload(const Texture& texture, Resident& resident) const;

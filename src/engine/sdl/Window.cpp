@@ -102,7 +102,7 @@ struct Window::Surface {
   void build(Size size) {
     port = view().viewport(size);
     director().draw(list, port.size());
-    textures.prepare(list.batches());
+    textures.prepare(list.batches(), list.held());
   }
 
   void drawWhole() {
