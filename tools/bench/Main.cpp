@@ -102,6 +102,36 @@ void measureScreens(Tour& tour, Report& report) {
       {"peak resident memory after visiting every screen", peakResidentMegabytes(), 320, "MB"});
 }
 
+// Each screen's longest frame after its first second in every run, a run being one visit.
+void printSettledFrames(const std::vector<Visits>& runs) {
+  std::printf("%-28s%s\n", "screen", "longest frame after the first second, ms, by run");
+  for (std::size_t i = 0; i < runs.front().size(); ++i) {
+    std::printf("%-28s", runs.front()[i].screen.c_str());
+    for (const Visits& run : runs) std::printf("%8.1f", run[i].longestSettledFrame);
+    std::printf("\n");
+  }
+  std::printf("\n");
+}
+
+// A frame of more than two refreshes is a stall that a child sees. Each screen's figure is the
+// median of its runs.
+void measureStalls(Tour& tour, Report& report) {
+  constexpr int kRuns = 3;
+  std::vector<Visits> runs(kRuns);
+  for (Visits& run : runs) run = tour.visitEveryScreen(kDrawOften);
+  printSettledFrames(runs);
+
+  Visits medians = runs.front();
+  for (std::size_t i = 0; i < medians.size(); ++i) {
+    Samples longest;
+    for (const Visits& run : runs) longest.push_back(run[i].longestSettledFrame);
+    medians[i].longestSettledFrame = median(longest);
+  }
+  report.add(worst(
+      "the longest frame after a screen's first second", medians,
+      [](const Visit& visit) { return visit.longestSettledFrame; }, 33, "ms"));
+}
+
 // Both readings are taken at the same point of a round.
 void measureAnHour(Tour& tour, Report& report) {
   const double before = residentMegabytes();
@@ -115,6 +145,7 @@ void measureAnHour(Tour& tour, Report& report) {
 void measureFromWithin(Report& report) {
   Tour tour;
   measureScreens(tour, report);
+  measureStalls(tour, report);
   measureAnHour(tour, report);
 
   const auto returnFromPuzzle = [&tour] {
@@ -150,6 +181,7 @@ void measureOnly(std::span<char*> screens) {
     for (const char* screen : screens) round.push_back(tour.visit(screen, kDrawOften));
   }
   printScreens(rounds[0], pooled(rounds[0], rounds[1]));
+  printSettledFrames({rounds.begin(), rounds.end()});
 }
 
 bool measure(std::span<char*> screens) {

@@ -18,6 +18,7 @@ namespace {
 using harness::App;
 
 constexpr Size kFrame{kWidth, kHeight};
+constexpr double kSettling = 1;
 
 WindowOptions windowOptions() {
   const AppDelegate delegate;
@@ -52,6 +53,7 @@ Visit Tour::visit(std::string_view screen, int drawEvery) {
   if (!app_.open(screen)) throw std::runtime_error(concat("there is no screen ", screen));
   window_.present();
   visit.building = building.milliseconds();
+  visit.arrival = app_.time();
 
   app_.setStepper([&] { measureStep(visit, drawEvery); });
   playVisit(app_);
@@ -71,9 +73,14 @@ void Tour::measureStep(Visit& visit, int drawEvery) {
   visit.steps.push_back(stopwatch.milliseconds());
   visit.mostDrawCalls = std::max(visit.mostDrawCalls, static_cast<int>(list_.batches().size()));
 
-  if (std::ssize(visit.steps) % drawEvery != 0) return;
-  window_.present();
-  visit.frames.push_back(stopwatch.milliseconds());
+  if (std::ssize(visit.steps) % drawEvery == 0) {
+    window_.present();
+    visit.frames.push_back(stopwatch.milliseconds());
+  }
+  // In its first second a screen may still be making what it shows.
+  if (app_.time() - visit.arrival > kSettling) {
+    visit.longestSettledFrame = std::max(visit.longestSettledFrame, stopwatch.milliseconds());
+  }
 }
 
 Samples Tour::timeSpawning() {

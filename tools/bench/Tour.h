@@ -27,6 +27,10 @@ struct Visit {
   // A step, its draw list, and drawing that into the window.
   Samples frames;
   int mostDrawCalls = 0;
+  // The app's time when the first frame was drawn, in seconds.
+  double arrival = 0;
+  // The longest step, with its drawing when it was drawn, after the screen's first second.
+  double longestSettledFrame = 0;
 };
 
 class Tour {
