@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "BuildSettings.h"
@@ -118,28 +119,95 @@ void RuvoCrossAds::retryDownload() {
   if (std::exchange(_isFailedDownload, false)) downloadAds();
 }
 
+struct RuvoCrossAds::Catalogue {
+  // A unit with an image address, by its place in `units`.
+  struct Image {
+    std::size_t unit;
+    // The name makes a file inside the cache's folder, and the address is one on the web.
+    bool fetchable;
+  };
+
+  std::string text;
+  // Absent when the text is not JSON with a list of ads.
+  std::optional<std::vector<AdsStruct>> units;
+  std::vector<Image> images;
+};
+
+RuvoCrossAds::Catalogue RuvoCrossAds::readCatalogue(const std::string& path) {
+  Catalogue catalogue{.text = files().read(path).value_or("")};
+  rapidjson::Document document;
+  // The default parser recurses, so deep nesting would overflow the stack.
+  document.Parse<rapidjson::kParseIterativeFlag>(catalogue.text.c_str());
+  const rapidjson::Value& ads = memberOf(document, "ads");
+  if (document.HasParseError() || !ads.IsArray()) return catalogue;
+  std::vector<AdsStruct>& units = catalogue.units.emplace();
+  units.reserve(ads.Size());
+  for (const rapidjson::Value& element : ads.GetArray()) {
+    if (!element.IsObject()) continue;
+    const AdsStruct& unit = units.emplace_back(unitOf(element));
+    if (unit.url.empty()) continue;
+    catalogue.images.push_back(
+        {units.size() - 1, namesAFile(unit.name) && !engine::hostOf(unit.url).empty()});
+  }
+  return catalogue;
+}
+
 void RuvoCrossAds::downloadAds() {
   download(_requestURL, cataloguePath(), [](bool succeeded) {
     _isFailedDownload = !succeeded;
-    if (!succeeded) return;
-    _jsonData = files().read(cataloguePath()).value_or("");
-    parseAds();
+    if (succeeded) readAds();
   });
 }
 
-void RuvoCrossAds::parseAds() {
-  rapidjson::Document catalogue;
-  // The default parser recurses, so deep nesting would overflow the stack.
-  catalogue.Parse<rapidjson::kParseIterativeFlag>(_jsonData.c_str());
-  const rapidjson::Value& ads = memberOf(catalogue, "ads");
-  if (catalogue.HasParseError() || !ads.IsArray()) {
+// Reading and parsing a catalogue of many units takes longer than a frame, so a worker does it, and
+// the rendering thread takes the units when they are ready.
+void RuvoCrossAds::readAds() {
+  engine::startWorker([path = cataloguePath()](const std::stop_token&) {
+    engine::post([catalogue = readCatalogue(path)]() mutable { parseAds(std::move(catalogue)); });
+  });
+}
+
+// The units' images are asked for in the order of the units, and then the units are stored: nothing
+// can look at them in between.
+void RuvoCrossAds::parseAds(Catalogue catalogue) {
+  _jsonData = std::move(catalogue.text);
+  if (!catalogue.units) {
     return engine::log("The promotion catalogue is not JSON with a list of ads");
   }
-  for (const rapidjson::Value& element : ads.GetArray()) {
-    if (!element.IsObject()) continue;
-    const AdsStruct& unit = adsVector.emplace_back(unitOf(element));
-    if (!unit.url.empty()) downloadImage(unit.name, unit.url);
+  std::vector<AdsStruct>& units = *catalogue.units;
+  const std::vector<bool> superseded = supersededDownloads(catalogue);
+  for (std::size_t i = 0; i < catalogue.images.size(); ++i) {
+    const AdsStruct& unit = units[catalogue.images[i].unit];
+    if (!superseded[i]) downloadImage(unit.name, unit.url);
   }
+  if (adsVector.empty()) {
+    adsVector = std::move(units);
+  } else {
+    adsVector.insert(adsVector.end(), std::make_move_iterator(units.begin()),
+                     std::make_move_iterator(units.end()));
+  }
+}
+
+// With every slot busy, each further download takes slot 0 from the one before it. Within one pass
+// none of them can have called back before it is replaced, so only the last to take a slot is
+// worth starting: a catalogue of many units would otherwise set up as many transfers in one frame.
+std::vector<bool> RuvoCrossAds::supersededDownloads(const Catalogue& catalogue) {
+  const std::vector<Catalogue::Image>& images = catalogue.images;
+  std::vector<std::size_t> idle;
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    if (!_isDownloading.at(slot)) idle.push_back(slot);
+  }
+  std::vector<bool> superseded(images.size());
+  std::array<std::optional<std::size_t>, kSlots> lastInSlot;
+  std::size_t downloads = 0;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    if (!images[i].fetchable) continue;
+    const std::size_t slot = downloads < idle.size() ? idle[downloads] : 0;
+    ++downloads;
+    if (lastInSlot.at(slot)) superseded.at(*lastInSlot.at(slot)) = true;
+    lastInSlot.at(slot) = i;
+  }
+  return superseded;
 }
 
 void RuvoCrossAds::downloadImage(const std::string& name, const std::string& url) {

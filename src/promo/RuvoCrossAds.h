@@ -1,7 +1,7 @@
 // The client of the maker's cross-promotion server. It downloads the catalogue of promotion units
 // and caches each unit's image in the writable folder, where later runs find it too. The views name
 // a unit by its placement; showing it counts an impression, and a tap opens its click address.
-// Everything here runs on the rendering thread.
+// Everything here runs on the rendering thread, but for reading the catalogue, which a worker does.
 #pragma once
 
 #include <array>
@@ -50,8 +50,14 @@ class RuvoCrossAds {
  private:
   static constexpr std::size_t kSlots = 25;
 
+  // The catalogue as a worker has read it.
+  struct Catalogue;
+
   static void downloadAds();
-  static void parseAds();
+  static void readAds();
+  static Catalogue readCatalogue(const std::string& path);
+  static void parseAds(Catalogue catalogue);
+  static std::vector<bool> supersededDownloads(const Catalogue& catalogue);
   static void downloadImage(const std::string& name, const std::string& url);
   static void download(const std::string& url, const std::string& path,
                        std::function<void(bool succeeded)> onDone);

@@ -173,5 +173,43 @@ TEST_F(CatalogueTest, UnitsBeyondTheTwentyFiveSlotsPushEachOtherOutOfTheFirst) {
   for (const Unit& unit : units) EXPECT_NE(RuvoCrossAds::isLoaded(unit.name), isPushedOut(unit));
 }
 
+TEST_F(CatalogueTest, AHugeCatalogueIsReadWhileTheFramesGoOnAndKeepsEveryUnit) {
+  constexpr int kUnits = 100'000;
+  const auto nameOf = [](int id) { return concat("unit", id); };
+  const auto imageOf = [](int id) { return concat(kPromo, "/images/", id); };
+  std::string list;
+  for (int id = 1; id <= kUnits; ++id) {
+    list += concat(id == 1 ? "" : ",", unitJson(id, nameOf(id), imageOf(id)));
+  }
+  // Of a type that the server does not compress, which would take it longer than the rest.
+  server.serve(kCatalogue,
+               {.body = concat(R"({"ads":[)", list, "]}"), .type = "application/octet-stream"});
+  // Slot 0 passes from unit to unit beyond the 25th, and only the last keeps it.
+  std::vector<int> kept{kUnits};
+  for (int id = 2; id <= 25; ++id) kept.push_back(id);
+  const std::vector<int> pushedOut{1, 26, kUnits - 1};
+  for (const int id : kept) server.serve(imageOf(id), picture(4, 4));
+  for (const int id : pushedOut) server.serve(imageOf(id), picture(4, 4));
+  launch();
+
+  ASSERT_TRUE(eventually([&] {
+    app->step();
+    return files().exists(cached("RUVAds.json"));
+  }));
+  EXPECT_EQ(RuvoCrossAds::getAdIdByName(nameOf(1)), 0) << "read beside the step that fetched it";
+  ASSERT_TRUE(eventually([&] {
+    app->step();
+    return RuvoCrossAds::getAdIdByName(nameOf(kUnits)) != 0;
+  }));
+
+  for (const int id : {1, 2, kUnits / 2, kUnits}) {
+    EXPECT_EQ(RuvoCrossAds::getAdIdByName(nameOf(id)), id);
+  }
+  for (const int id : kept) ASSERT_TRUE(arrives(nameOf(id))) << id;
+  settle();
+  for (const int id : pushedOut) EXPECT_FALSE(RuvoCrossAds::isLoaded(nameOf(id))) << id;
+  EXPECT_THAT(server.requests("/images/"), SizeIs(kept.size())) << "nor are they asked for";
+}
+
 }  // namespace
 }  // namespace kobumi::harness
