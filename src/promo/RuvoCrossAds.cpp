@@ -204,8 +204,9 @@ std::vector<bool> RuvoCrossAds::supersededDownloads(const Catalogue& catalogue) 
     if (!images[i].fetchable) continue;
     const std::size_t slot = downloads < idle.size() ? idle[downloads] : 0;
     ++downloads;
-    if (lastInSlot.at(slot)) superseded.at(*lastInSlot.at(slot)) = true;
-    lastInSlot.at(slot) = i;
+    std::optional<std::size_t>& last = lastInSlot.at(slot);
+    if (last) superseded.at(*last) = true;
+    last = i;
   }
   return superseded;
 }
