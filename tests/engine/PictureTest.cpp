@@ -41,6 +41,48 @@ std::string gifWithFrame(std::uint16_t width, std::uint16_t height) {
          littleEndian(width) + littleEndian(height) + "\0\x02\x02\x44\x01\0\x3b"s;
 }
 
+// The newer information header, its height negative for rows that run from the top.
+std::string bmpDeclaring(std::int32_t width, std::int32_t height) {
+  const auto word = [](std::int32_t number) {
+    std::string text;
+    for (int i = 0; i < 4; ++i)
+      text += static_cast<char>(static_cast<std::uint32_t>(number) >> (8 * i));
+    return text;
+  };
+  return "BM"s + word(54) + word(0) + word(54) + word(40) + word(width) + word(height) +
+         "\x01\0\x20\0"s + std::string(24, '\0');
+}
+
+// Lossy, lossless and extended, each with the size where its coding keeps it.
+std::string webpLossy(std::uint16_t width, std::uint16_t height) {
+  return "RIFF\x1e\0\0\0WEBPVP8 \x12\0\0\0\x10\x02\0\x9d\x01\x2a"s + littleEndian(width) +
+         littleEndian(height) + std::string(10, '\0');
+}
+
+std::string webpLossless(int width, int height) {
+  const auto sides = static_cast<std::uint32_t>((width - 1) | (height - 1) << 14);
+  std::string text = "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f"s;
+  for (int i = 0; i < 4; ++i) text += static_cast<char>(sides >> (8 * i));
+  return text + std::string(8, '\0');
+}
+
+std::string webpExtended(int width, int height) {
+  std::string text = "RIFF\x16\0\0\0WEBPVP8X\x0a\0\0\0\0\0\0\0"s;
+  for (const int side : {width - 1, height - 1}) {
+    for (int i = 0; i < 3; ++i) text += static_cast<char>(side >> (8 * i));
+  }
+  return text;
+}
+
+std::string realBmp(int width, int height) {
+  const Handle<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+  const kobumi::test::TempFolder folder;
+  const std::string path = folder.path() + "/real.bmp";
+  EXPECT_EQ(SDL_SaveBMP(surface.get(), path.c_str()), 0);
+  return Files(folder.path(), folder.path()).read("real.bmp").value();
+}
+
 std::string realJpeg(int width, int height) {
   const Handle<SDL_Surface, SDL_FreeSurface> surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
@@ -68,7 +110,14 @@ TEST_F(PictureTest, TheSizeIsReadFromTheHeaderOfEachKind) {
            {jpegDeclaring(640, 480).substr(0, 27), std::nullopt},
            {gifWithFrame(1, 1).substr(0, 24), std::nullopt},
            {pngDeclaring(0, 5), std::nullopt},
+           {bmpDeclaring(30, -20), {{30, 20}}},
+           {realBmp(5, 3), {{5, 3}}},
+           {webpLossy(640, 480), {{640, 480}}},
+           {webpLossless(16000, 2), {{16000, 2}}},
+           {webpExtended(4097, 1), {{4097, 1}}},
            {"BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"s, std::nullopt},
+           {webpLossy(640, 480).substr(0, 28), std::nullopt},
+           {"RIFF\x04\0\0\0WAVEfmt "s, std::nullopt},
            {"", std::nullopt},
        }) {
     const std::optional<PictureHeader> header = readPictureHeader(bytes);
@@ -86,6 +135,8 @@ TEST_F(PictureTest, APictureBeyondTheLimitsIsRefusedOnEveryPathWithOneLine) {
       {"budget.png", pngDeclaring(Image::kMaxSide, Image::kMaxPixels / Image::kMaxSide + 1)},
       {"huge.jpg", jpegDeclaring(16000, 16000)},
       {"huge.gif", gifWithFrame(16000, 16000)},
+      {"huge.bmp", bmpDeclaring(16000, -16000)},
+      {"huge.webp", webpExtended(16000, 16000)},
   };
   for (const auto& [name, bytes] : kOversized) {
     ASSERT_TRUE(files().write(name, bytes));
@@ -101,9 +152,11 @@ TEST_F(PictureTest, EveryPictureWithinTheLimitsIsDecoded) {
   writePicture("largest.png", Image(Image::kMaxSide, Image::kMaxPixels / Image::kMaxSide));
   files().write("dot.gif", gifWithFrame(1, 1));
   files().write("photo.jpg", realJpeg(6, 4));
+  files().write("plain.bmp", realBmp(5, 3));
   for (const auto& [name, size] : {std::pair{"largest.png", Size{4096, 2048}},
                                    {"dot.gif", Size{1, 1}},
-                                   {"photo.jpg", Size{6, 4}}}) {
+                                   {"photo.jpg", Size{6, 4}},
+                                   {"plain.bmp", Size{5, 3}}}) {
     const std::shared_ptr<Texture> texture = textures().load(name);
     ASSERT_NE(texture, nullptr) << name;
     EXPECT_EQ(texture->pixelSize(), size) << name;

@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view kJpegStart{"\xff\xd8", 2};
 constexpr std::array<std::string_view, 2> kGifStarts{"GIF87a", "GIF89a"};
+constexpr std::string_view kBmpStart{"BM"};
+constexpr std::string_view kRiffStart{"RIFF"};
+constexpr std::string_view kWebpForm{"WEBP"};
 
 // Unsigned, most significant byte first (PNG, JPEG) or last (GIF). Bytes past the end read as 0.
 std::int64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length,
@@ -102,6 +105,47 @@ std::optional<PictureHeader> readGif(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The information header follows the file header; the oldest kind holds 16-bit sides, the others
+// 32-bit ones, the height negative where the rows run from the top.
+std::optional<PictureHeader> readBmp(std::string_view bytes) {
+  constexpr std::size_t kInfoAt = 14;
+  constexpr std::int64_t kOldestInfoBytes = 12;
+  const std::int64_t infoBytes = numberAt(bytes, kInfoAt, 4, false);
+  const std::size_t sideBytes = infoBytes == kOldestInfoBytes ? 2 : 4;
+  if (bytes.size() < kInfoAt + 4 + 2 * sideBytes) return std::nullopt;
+  const std::int64_t width = numberAt(bytes, kInfoAt + 4, sideBytes, false);
+  std::int64_t height = numberAt(bytes, kInfoAt + 4 + sideBytes, sideBytes, false);
+  if (sideBytes == 4 && height >= std::int64_t{1} << 31) height = (std::int64_t{1} << 32) - height;
+  if (sideBytes == 4 && width >= std::int64_t{1} << 31) return std::nullopt;
+  return sized(PictureKind::Bmp, width, height);
+}
+
+// The first chunk of the form tells the coding, and each coding keeps the size in its own way:
+// lossy as two 14-bit sides after the key frame's start code, lossless as two 14-bit sides less one
+// after its signature, and the extended form as the canvas's two 24-bit sides less one.
+std::optional<PictureHeader> readWebp(std::string_view bytes) {
+  constexpr std::size_t kChunkAt = 12;
+  constexpr std::size_t kDataAt = 20;
+  constexpr std::int64_t kFourteenBits = 0x3fff;
+  const std::string_view chunk = bytes.substr(std::min(bytes.size(), kChunkAt), 4);
+  if (chunk == "VP8 " && bytes.size() >= kDataAt + 10 &&
+      bytes.substr(kDataAt + 3, 3) == std::string_view{"\x9d\x01\x2a", 3}) {
+    return sized(PictureKind::Webp, numberAt(bytes, kDataAt + 6, 2, false) & kFourteenBits,
+                 numberAt(bytes, kDataAt + 8, 2, false) & kFourteenBits);
+  }
+  constexpr auto kLosslessSignature = 0x2f;
+  if (chunk == "VP8L" && bytes.size() >= kDataAt + 5 &&
+      static_cast<unsigned char>(bytes[kDataAt]) == kLosslessSignature) {
+    const std::int64_t sides = numberAt(bytes, kDataAt + 1, 4, false);
+    return sized(PictureKind::Webp, (sides & kFourteenBits) + 1, (sides >> 14 & kFourteenBits) + 1);
+  }
+  if (chunk == "VP8X" && bytes.size() >= kDataAt + 10) {
+    return sized(PictureKind::Webp, numberAt(bytes, kDataAt + 4, 3, false) + 1,
+                 numberAt(bytes, kDataAt + 7, 3, false) + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool PictureHeader::fitsLimits() const {
@@ -114,6 +158,11 @@ std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
   if (bytes.starts_with(kJpegStart)) return readJpeg(bytes);
   if (std::ranges::any_of(kGifStarts, [&](auto start) { return bytes.starts_with(start); })) {
     return readGif(bytes);
+  }
+  if (bytes.starts_with(kBmpStart)) return readBmp(bytes);
+  if (bytes.starts_with(kRiffStart) &&
+      bytes.substr(std::min(bytes.size(), std::size_t{8}), 4) == kWebpForm) {
+    return readWebp(bytes);
   }
   return std::nullopt;
 }

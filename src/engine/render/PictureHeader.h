@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class PictureKind { Png, Jpeg, Gif };
+enum class PictureKind { Png, Jpeg, Gif, Bmp, Webp };
 
 struct PictureHeader {
   PictureKind kind = PictureKind::Png;

@@ -38,6 +38,10 @@ const char* loaderOf(PictureKind kind) {
       return "JPG";
     case PictureKind::Gif:
       return "GIF";
+    case PictureKind::Bmp:
+      return "BMP";
+    case PictureKind::Webp:
+      return "WEBP";
   }
   return "";
 }
