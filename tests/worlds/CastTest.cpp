@@ -129,30 +129,43 @@ void expectLivelyLoop(const SkeletonData& data, const Animal& animal) {
   EXPECT_GE(moving.size(), 5U);
 }
 
-using CastTest = WorldsTest;
-
-TEST_F(CastTest, EveryAnimalHasItsAnimationsAndFitsItsSilhouetteAndDots) {
-  start();
-  for (const Habitat* habitat : allHabitats()) {
-    for (const Animal& animal : habitat->animals) {
-      SCOPED_TRACE(animal.name);
-      const Cover silhouette(*app, [&](Node& scene) {
-        addSprite(scene, animal.silhouetteImage, animal.puzzleCentre);
-      });
-      for (const Vec2 point : animal.outline) {
-        EXPECT_TRUE(silhouette.hasEdgeNear(point)) << testing::PrintToString(point);
+class CastTest : public WorldsTest {
+ protected:
+  // Calls `check` for every animal of every world, with its silhouette as its puzzle shows it.
+  template <class Check>
+  void forEachAnimal(const Check& check) {
+    start();
+    for (const Habitat* habitat : allHabitats()) {
+      for (const Animal& animal : habitat->animals) {
+        SCOPED_TRACE(animal.name);
+        const Cover silhouette(*app, [&](Node& scene) {
+          addSprite(scene, animal.silhouetteImage, animal.puzzleCentre);
+        });
+        check(*habitat, animal, silhouette);
       }
-
-      const Skeleton* skeleton = nullptr;
-      const Cover setupPose(*app, [&](Node& scene) {
-        const auto [position, scale] = habitat->puzzleSkeleton;
-        skeleton = &addSkeleton(scene, habitat->skeletonOf(animal), scale, position);
-      });
-      EXPECT_GT(setupPose.likeness(silhouette), 0.93);
-      expectAnimations(skeleton->data(), animal);
-      expectLivelyLoop(skeleton->data(), animal);
     }
   }
+
+  // Where the puzzle reveals it.
+  static Skeleton& addRevealed(Node& scene, const Habitat& habitat, const Animal& animal) {
+    const auto [position, scale] = habitat.puzzleSkeleton;
+    return addSkeleton(scene, habitat.skeletonOf(animal), scale, position);
+  }
+};
+
+TEST_F(CastTest, EveryAnimalHasItsAnimationsAndFitsItsSilhouetteAndDots) {
+  forEachAnimal([&](const Habitat& habitat, const Animal& animal, const Cover& silhouette) {
+    for (const Vec2 point : animal.outline) {
+      EXPECT_TRUE(silhouette.hasEdgeNear(point)) << testing::PrintToString(point);
+    }
+
+    const Skeleton* skeleton = nullptr;
+    const Cover setupPose(*app,
+                          [&](Node& scene) { skeleton = &addRevealed(scene, habitat, animal); });
+    EXPECT_GT(setupPose.likeness(silhouette), 0.93);
+    expectAnimations(skeleton->data(), animal);
+    expectLivelyLoop(skeleton->data(), animal);
+  });
 }
 
 // Revealed in its puzzle, the animal comes alive where its silhouette was, and stays there through
@@ -160,28 +173,20 @@ TEST_F(CastTest, EveryAnimalHasItsAnimationsAndFitsItsSilhouetteAndDots) {
 TEST_F(CastTest, EveryAnimalComesAliveOnItsSilhouette) {
   constexpr double kLeastLikeness = 0.85;
   constexpr std::array kMoments{Director::kStep, 0.25, 0.5, 0.75, 1.0};
-  start();
-  for (const Habitat* habitat : allHabitats()) {
-    for (const Animal& animal : habitat->animals) {
-      SCOPED_TRACE(animal.name);
-      const Cover silhouette(*app, [&](Node& scene) {
-        addSprite(scene, animal.silhouetteImage, animal.puzzleCentre);
+  forEachAnimal([&](const Habitat& habitat, const Animal& animal, const Cover& silhouette) {
+    double worst = 1;
+    for (const double moment : kMoments) {
+      const Cover pose(*app, [&](Node& scene) {
+        Skeleton& skeleton = addRevealed(scene, habitat, animal);
+        skeleton.setAnimation(0, animal.idleAnimation(), true);
+        // One step at this speed reaches the moment.
+        skeleton.setTimeScale(static_cast<float>(moment / Director::kStep));
       });
-      double worst = 1;
-      for (const double moment : kMoments) {
-        const Cover pose(*app, [&](Node& scene) {
-          const auto [position, scale] = habitat->puzzleSkeleton;
-          Skeleton& skeleton = addSkeleton(scene, habitat->skeletonOf(animal), scale, position);
-          skeleton.setAnimation(0, animal.idleAnimation(), true);
-          // One step at this speed reaches the moment.
-          skeleton.setTimeScale(static_cast<float>(moment / Director::kStep));
-        });
-        worst = std::min(worst, pose.likeness(silhouette));
-      }
-      RecordProperty(std::string(animal.name), testing::PrintToString(worst));
-      EXPECT_GE(worst, kLeastLikeness);
+      worst = std::min(worst, pose.likeness(silhouette));
     }
-  }
+    RecordProperty(std::string(animal.name), testing::PrintToString(worst));
+    EXPECT_GE(worst, kLeastLikeness);
+  });
 }
 
 // The mascot on the menu and the goodbye, and the pigeons perched in the egg game.
