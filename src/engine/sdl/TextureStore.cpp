@@ -19,10 +19,14 @@ std::size_t bytesFrom(int firstLevel, const Texture& texture) {
 
 using Reader = bool (Texture::*)(const BandSink& sink) const;
 
-// Hands on every band of every level from the first on, halving each band as it comes.
-bool readLevels(const Texture& texture, Reader reader, int firstLevel,
+// Hands on every band of every level from the first on, halving each band as it comes, and finds
+// which of its texels are opaque.
+bool readLevels(const Texture& texture, Reader reader, int firstLevel, OpaqueTexels& opaque,
                 const std::function<void(int level, const Band& band)>& use) {
-  return (texture.*reader)([&](Band band) {
+  const Size size = texture.pixelSize();
+  opaque = OpaqueTexels(static_cast<int>(size.width), static_cast<int>(size.height));
+  const bool complete = (texture.*reader)([&](Band band) {
+    opaque.add(band);
     Image smaller;
     for (int level = 0; level < texture.levels(); ++level) {
       if (level > 0) {
@@ -32,6 +36,8 @@ bool readLevels(const Texture& texture, Reader reader, int firstLevel,
       if (level >= firstLevel) use(level, band);
     }
   });
+  if (!complete) opaque = {};
+  return complete;
 }
 
 // The levels of a picture from the first on, to be filled on a reader's thread.
@@ -50,10 +56,11 @@ std::vector<Image> levelsOf(const Texture& texture, int firstLevel) {
 }
 
 // False also when a band does not fit, as when the file has changed since it was measured.
-bool readInto(const Texture& texture, int firstLevel, std::vector<Image>& levels) {
+bool readInto(const Texture& texture, int firstLevel, std::vector<Image>& levels,
+              OpaqueTexels& opaque) {
   bool fits = true;
-  const bool complete =
-      readLevels(texture, &Texture::readOnAnyThread, firstLevel, [&](int level, const Band& band) {
+  const bool complete = readLevels(
+      texture, &Texture::readOnAnyThread, firstLevel, opaque, [&](int level, const Band& band) {
         Image& whole = levels.at(level - firstLevel);
         const int rows = std::min(band.pixels->height(), whole.height() - band.top);
         if (band.pixels->width() != whole.width() || band.pictureHeight != whole.height() ||
@@ -98,6 +105,7 @@ void TextureStore::uploadMissing() {
     const Texture* texture;
     Resident* resident;
     std::vector<Image> levels;
+    OpaqueTexels opaque;
     bool complete = false;
   };
   std::deque<Aside> aside;
@@ -108,7 +116,8 @@ void TextureStore::uploadMissing() {
       Aside& entry =
           aside.emplace_back(texture, &resident, levelsOf(*texture, resident.firstLevel));
       readers_.at(aside.size() % readers_.size()).add([&entry] {
-        entry.complete = readInto(*entry.texture, entry.resident->firstLevel, entry.levels);
+        entry.complete =
+            readInto(*entry.texture, entry.resident->firstLevel, entry.levels, entry.opaque);
       });
     } else {
       upload(*texture, resident);
@@ -121,6 +130,7 @@ void TextureStore::uploadMissing() {
       upload(*entry.texture, *entry.resident);
       continue;
     }
+    entry.resident->opaque = std::move(entry.opaque);
     int level = entry.resident->firstLevel;
     for (const Image& whole : entry.levels) {
       upload(Band::whole(whole), entry.resident->levels.at(level++));
@@ -130,6 +140,10 @@ void TextureStore::uploadMissing() {
 
 SDL_Texture* TextureStore::find(const DrawList::Batch& batch) const {
   return residents_.at(batch.texture).levels.at(batch.level).get();
+}
+
+const OpaqueTexels& TextureStore::opaqueTexels(const DrawList::Batch& batch) const {
+  return residents_.at(batch.texture).opaque;
 }
 
 void TextureStore::keepToBudget() {
@@ -146,7 +160,7 @@ void TextureStore::keepToBudget() {
 
 void TextureStore::upload(const Texture& texture, Resident& resident) const {
   const bool complete =
-      readLevels(texture, &Texture::read, resident.firstLevel,
+      readLevels(texture, &Texture::read, resident.firstLevel, resident.opaque,
                  [&](int level, const Band& band) { upload(band, resident.levels.at(level)); });
   // There is no point in trying again, at any level.
   if (!complete) resident = {.owner = resident.owner, .uploaded = true, .lastFrame = frame_};

@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/TaskQueue.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Opacity.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ class TextureStore {
                std::span<const DrawList::Paint> held = {});
   // For a batch that was prepared. Null when the texture's pixels cannot be had.
   SDL_Texture* find(const DrawList::Batch& batch) const;
+  // Of the texture of a batch that was prepared: none where its pixels cannot be had.
+  const OpaqueTexels& opaqueTexels(const DrawList::Batch& batch) const;
 
  private:
   struct Resident {
@@ -40,6 +43,7 @@ class TextureStore {
     std::uint64_t lastFrame = 0;
     std::size_t bytes = 0;
     std::array<Handle<SDL_Texture, SDL_DestroyTexture>, Texture::kLevels> levels;
+    OpaqueTexels opaque;
   };
 
   void want(const DrawList::Paint& paint);

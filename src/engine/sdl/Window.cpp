@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Opacity.h"
 #include "engine/scene/Changes.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -112,15 +114,18 @@ struct Window::Surface {
     SDL_RenderSetViewport(renderer.get(), nullptr);
   }
 
-  // Each rectangle is cleared and drawn on its own, with only the quads that meet it.
+  // Each rectangle is drawn on its own, with only the quads that meet it and are not hidden there.
   void drawParts(const Region& region) {
     SDL_RenderSetViewport(renderer.get(), &portPixels());
     for (const PixelRect& part : region.rects()) {
       const SDL_Rect clip{part.x, part.y, part.width, part.height};
       SDL_RenderSetClipRect(renderer.get(), &clip);
+      const std::optional<int> hider = hidingQuad(part);
       // Clearing would ignore the clip.
-      SDL_RenderFillRect(renderer.get(), &clip);
-      for (const DrawList::Batch& batch : list.batches()) draw(batch, batchWithin(batch, part));
+      if (!hider) SDL_RenderFillRect(renderer.get(), &clip);
+      for (const DrawList::Batch& batch : list.batches()) {
+        draw(batch, batchWithin(batch, part, hider.value_or(0)));
+      }
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
@@ -177,9 +182,27 @@ struct Window::Surface {
     return {triangles.data(), std::size_t{6} * batch.quads};
   }
 
-  std::span<const int> batchWithin(const DrawList::Batch& batch, const PixelRect& part) {
+  // The last quad of the frame that leaves nothing under it to be seen in `part`, if any.
+  std::optional<int> hidingQuad(const PixelRect& part) const {
+    const std::span<const DrawList::Batch> batches = list.batches();
+    const OpaqueTexels none;
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+      const OpaqueTexels& texels = batch->texture == nullptr ? none : textures.opaqueTexels(*batch);
+      for (int quad = batch->firstQuad + batch->quads - 1; quad >= batch->firstQuad; --quad) {
+        if (!damage.quadBoxes()[quad].overlaps(part)) continue;
+        if (hides(list.vertices().subspan(std::size_t{4} * quad, 4), *batch, texels, part)) {
+          return quad;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Of the quads from `firstShown` on, those that meet `part`.
+  std::span<const int> batchWithin(const DrawList::Batch& batch, const PixelRect& part,
+                                   int firstShown) {
     chosen.clear();
-    for (int quad = 0; quad < batch.quads; ++quad) {
+    for (int quad = std::max(0, firstShown - batch.firstQuad); quad < batch.quads; ++quad) {
       if (!damage.quadBoxes()[batch.firstQuad + quad].overlaps(part)) continue;
       for (const int corner : kCorners) chosen.push_back(4 * quad + corner);
     }

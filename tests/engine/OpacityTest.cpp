@@ -1,0 +1,160 @@
+#include "engine/render/Opacity.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kSolid{10, 20, 30, 255};
+constexpr Pixel kGlass{5, 10, 15, 128};
+
+// 64 x 64 texels, opaque but for the column at x = 40.
+Image pictureWithAPane() {
+  Image picture(64, 64, kSolid);
+  for (int y = 0; y < picture.height(); ++y) picture.at(40, y) = kGlass;
+  return picture;
+}
+
+OpaqueTexels opaqueTexelsOf(const Image& picture) {
+  OpaqueTexels texels(picture.width(), picture.height());
+  texels.add(Band::whole(picture));
+  return texels;
+}
+
+// The four vertices of a quad that shows `uv` of the texture on `pixels`, turned by `degrees`
+// about its centre.
+std::array<DrawList::Vertex, 4> quadOf(Rect pixels, Rect uv, std::uint8_t alpha = 255,
+                                       float degrees = 0) {
+  const Corners places = pixels.corners();
+  const Corners coordinates = uv.corners();
+  const float turn = degrees * std::numbers::pi_v<float> / 180;
+  const Vec2 centre = pixels.centre();
+  std::array<DrawList::Vertex, 4> quad;
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    const Vec2 from = places[i] - centre;
+    const Vec2 turned{from.x * std::cos(turn) - from.y * std::sin(turn),
+                      from.x * std::sin(turn) + from.y * std::cos(turn)};
+    quad[i] = {centre + turned, {255, 255, 255, alpha}, coordinates[i]};
+  }
+  return quad;
+}
+
+TEST(OpaqueTexels, KnowsBlocksWhoseEveryTexelIsOpaqueFromBandsOfAnySize) {
+  Image picture(20, 12, kSolid);
+  picture.at(9, 5) = kGlass;
+  OpaqueTexels texels(picture.width(), picture.height());
+  Image upper(20, 7, kSolid);
+  upper.at(9, 5) = kGlass;
+  texels.add({&upper, 0, 12});
+  const Image lower(20, 5, kSolid);
+  texels.add({&lower, 7, 12});
+
+  EXPECT_TRUE(texels.hold(0, 0, 8, 12));
+  EXPECT_TRUE(texels.hold(16, 0, 20, 12));
+  EXPECT_TRUE(texels.hold(8, 8, 16, 12));
+  EXPECT_FALSE(texels.hold(8, 0, 16, 8));
+  EXPECT_FALSE(texels.hold(15, 7, 17, 9));
+  EXPECT_FALSE(texels.hold(0, 0, 21, 4)) << "past the right edge";
+  EXPECT_FALSE(texels.hold(-1, 0, 4, 4)) << "past the left edge";
+  EXPECT_FALSE(OpaqueTexels().hold(0, 0, 1, 1)) << "before any band came";
+}
+
+TEST(Hiding, OnlyAnUprightOpaqueQuadThatCoversThePartHidesWhatIsUnderIt) {
+  const Image picture = pictureWithAPane();
+  const std::shared_ptr<Texture> texture = Texture::of(picture);
+  const OpaqueTexels texels = opaqueTexelsOf(picture);
+  // Texel for pixel, from (100, 100).
+  const Rect onePixelATexel{100, 100, 64, 64};
+  const Rect whole{0, 0, 1, 1};
+  struct Case {
+    const char* what;
+    std::array<DrawList::Vertex, 4> quad;
+    DrawList::Paint paint;
+    PixelRect part;
+    bool hides;
+  };
+  const DrawList::Paint filtered{texture.get(), 0, false};
+  const Case cases[] = {
+      {"opaque texels over the part",
+       quadOf(onePixelATexel, whole),
+       filtered,
+       {102, 102, 30, 60},
+       true},
+      {"the part reaches past the quad",
+       quadOf(onePixelATexel, whole),
+       filtered,
+       {102, 102, 30, 63},
+       false},
+      {"the quad is a little transparent",
+       quadOf(onePixelATexel, whole, 254),
+       filtered,
+       {102, 102, 30, 60},
+       false},
+      {"the quad is turned",
+       quadOf(onePixelATexel, whole, 255, 10),
+       filtered,
+       {120, 120, 10, 10},
+       false},
+      {"the part takes in the pane",
+       quadOf(onePixelATexel, whole),
+       filtered,
+       {130, 102, 20, 20},
+       false},
+      // The pixel at x = 139 samples texels 39 and 40.
+      {"filtering reaches the pane",
+       quadOf(onePixelATexel, whole),
+       filtered,
+       {120, 102, 20, 20},
+       false},
+      {"filtering stops a texel short of it",
+       quadOf(onePixelATexel, whole),
+       filtered,
+       {120, 102, 18, 20},
+       true},
+      {"the picture is squeezed onto the pane",
+       quadOf({100, 100, 32, 64}, whole),
+       filtered,
+       {102, 102, 18, 20},
+       false},
+      {"the picture is squeezed, short of the pane",
+       quadOf({100, 100, 32, 64}, whole),
+       filtered,
+       {102, 102, 16, 20},
+       true},
+      {"only the left half is shown, stretched",
+       quadOf({100, 100, 64, 64}, {0, 0, 0.5f, 1}),
+       filtered,
+       {102, 102, 60, 60},
+       true},
+      {"at half size, filtering reaches the pane",
+       quadOf({100, 100, 32, 32}, whole),
+       {texture.get(), 1, false},
+       {110, 102, 10, 14},
+       false},
+      {"at half size, short of the pane",
+       quadOf({100, 100, 32, 32}, whole),
+       {texture.get(), 1, false},
+       {110, 102, 8, 14},
+       true},
+      {"a plain opaque colour", quadOf(onePixelATexel, whole), {}, {100, 100, 64, 64}, true},
+      {"a plain colour that is a little transparent",
+       quadOf(onePixelATexel, whole, 254),
+       {},
+       {100, 100, 64, 64},
+       false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(hides(test.quad, test.paint, test.paint.texture == nullptr ? OpaqueTexels() : texels,
+                    test.part),
+              test.hides)
+        << test.what;
+  }
+}
+
+}  // namespace
+}  // namespace engine
