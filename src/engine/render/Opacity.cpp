@@ -1,6 +1,7 @@
 #include "engine/render/Opacity.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -66,23 +67,21 @@ void OpaqueTexels::add(const Band& band) {
     std::ranges::fill(opaque_, 0);
     return;
   }
+  // Two texels to a word, and four words to a block.
   constexpr std::uint64_t kAlphas = 0xff000000ff000000;
+  constexpr int kWords = kBlock / 2;
+  const int fullBlocks = width_ / kBlock;
   for (int row = 0; row < band.pixels->height() && band.top + row < height_; ++row) {
     const Pixel* texels = &band.pixels->at(0, row);
     std::uint8_t* blocks = &opaque_[static_cast<std::size_t>((band.top + row) / kBlock) * columns_];
-    for (int column = 0; column < columns_; ++column) {
-      const int start = column * kBlock;
-      const int count = std::min(kBlock, width_ - start);
-      std::uint64_t all = kAlphas;
-      int texel = 0;
-      for (; texel + 2 <= count; texel += 2) {
-        std::uint64_t pair = 0;
-        std::memcpy(&pair, texels + start + texel, sizeof pair);
-        all &= pair;
-      }
-      bool opaque = (all & kAlphas) == kAlphas;
-      if (texel < count) opaque = opaque && texels[start + texel].a == kOpaque;
-      if (!opaque) blocks[column] = 0;
+    for (int column = 0; column < fullBlocks; ++column) {
+      std::array<std::uint64_t, kWords> words;
+      std::memcpy(words.data(), texels + column * kBlock, sizeof words);
+      const std::uint64_t all = words[0] & words[1] & words[2] & words[3];
+      blocks[column] &= static_cast<std::uint8_t>((all & kAlphas) == kAlphas);
+    }
+    for (int texel = fullBlocks * kBlock; texel < width_; ++texel) {
+      blocks[texel / kBlock] &= static_cast<std::uint8_t>(texels[texel].a == kOpaque);
     }
   }
 }
