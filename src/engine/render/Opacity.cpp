@@ -76,7 +76,7 @@ void OpaqueTexels::add(const Band& band) {
     std::uint8_t* blocks = &opaque_[static_cast<std::size_t>((band.top + row) / kBlock) * columns_];
     for (int column = 0; column < fullBlocks; ++column) {
       std::array<std::uint64_t, kWords> words;
-      std::memcpy(words.data(), texels + column * kBlock, sizeof words);
+      std::memcpy(words.data(), texels + std::ptrdiff_t{column} * kBlock, sizeof words);
       const std::uint64_t all = words[0] & words[1] & words[2] & words[3];
       blocks[column] &= static_cast<std::uint8_t>((all & kAlphas) == kAlphas);
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -184,13 +185,12 @@ struct Window::Surface {
 
   // The last quad of the frame that leaves nothing under it to be seen in `part`, if any.
   std::optional<int> hidingQuad(const PixelRect& part) const {
-    const std::span<const DrawList::Batch> batches = list.batches();
     const OpaqueTexels none;
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-      const OpaqueTexels& texels = batch->texture == nullptr ? none : textures.opaqueTexels(*batch);
-      for (int quad = batch->firstQuad + batch->quads - 1; quad >= batch->firstQuad; --quad) {
+    for (const DrawList::Batch& batch : std::ranges::reverse_view(list.batches())) {
+      const OpaqueTexels& texels = batch.texture == nullptr ? none : textures.opaqueTexels(batch);
+      for (int quad = batch.firstQuad + batch.quads - 1; quad >= batch.firstQuad; --quad) {
         if (!damage.quadBoxes()[quad].overlaps(part)) continue;
-        if (hides(list.vertices().subspan(std::size_t{4} * quad, 4), *batch, texels, part)) {
+        if (hides(list.vertices().subspan(std::size_t{4} * quad, 4), batch, texels, part)) {
           return quad;
         }
       }
