@@ -94,6 +94,15 @@ void playToTheFirstStar(App& app) {
   for (const double end = app.time() + 40; !praised() && app.time() < end;) player.takeTurn();
 }
 
+// Plays through a game's tutorial, and then on for `seconds`.
+template <class Player>
+std::function<void(App&)> afterTheTutorial(double seconds) {
+  return [seconds](App& app) {
+    ASSERT_TRUE(Player(app).passTutorial());
+    app.wait(seconds);
+  };
+}
+
 struct Case {
   const char* screen;
   // What was won, for the result screen.
@@ -119,30 +128,18 @@ TEST_F(DrawOrderTest, EachGameAndTheResultDrawInTheOrderOfTheirTimelines) {
        .play = [](App& app) { app.wait(7); },
        .draws = kSparkles + "; sPujian; drawLetter; drawLetter; drawLetter;"},
       {.screen = "SceneGame2TangkapTelurDrag",
-       .play =
-           [](App& app) {
-             ASSERT_TRUE(EggPlayer(app).passTutorial());
-             app.wait(7);
-           },
+       .play = afterTheTutorial<EggPlayer>(7),
        // When each pigeon begins to idle; the tutorial egg's pigeon; the egg caught, in the basket
        // and then in the air above it; the first egg of play, and 3.75 s later the second, which
        // may find the first egg fallen into the basket that was left in the middle.
        .draws = "addPigeons{5}; layEgg+; placeInBasket{2}; layEgg+; (placeInBasket{2};)? layEgg+;"},
       {.screen = "SceneGame3TangkapCapung",
-       .play =
-           [](App& app) {
-             ASSERT_TRUE(DragonflyPlayer(app).passTutorial());
-             app.wait(6);
-           },
+       .play = afterTheTutorial<DragonflyPlayer>(6),
        // Nothing until play, 4 s after the tutorial; then kind, side, height, drift and jump of an
        // insect every 0.45 s.
        .draws = "(spawnHewan{5};){4}"},
       {.screen = "SceneGame5TangkapIkan",
-       .play =
-           [](App& app) {
-             ASSERT_TRUE(FishPlayer(app).passTutorial());
-             app.wait(9);
-           },
+       .play = afterTheTutorial<FishPlayer>(9),
        // The squid's height and rise; play 4.5 s after the panels come, and an animal every 2 s:
        // its kind (a bad one may be drawn again), side, height and drift.
        .draws = "teachCatching{2}; (drawKind{2,3} spawnIkan{3};){2}"},
