@@ -2,6 +2,8 @@
 // drawn whole, pixel for pixel.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 #include "app/RouteTable.h"
@@ -9,6 +11,7 @@
 #include "engine/sdl/Window.h"
 #include "harness/Players.h"
 #include "support/AppTest.h"
+#include "support/SwapChain.h"
 
 namespace kobumi::harness {
 namespace {
@@ -28,7 +31,14 @@ Rect joined(const Rect& a, const Rect& b) {
 struct Round {
   Size frame;
   std::uint32_t seed;
+  // Off screen, one buffer that keeps its pixels, where none is given.
+  std::optional<test::SwapChain::Platform> platform;
 };
+
+void PrintTo(const Round& round, std::ostream* out) {
+  *out << round.frame.width << "x" << round.frame.height << ", seed " << round.seed << ", "
+       << (round.platform ? round.platform->name : "off screen");
+}
 
 class DrawingChanges : public AppTest, public testing::WithParamInterface<Round> {
  protected:
@@ -38,7 +48,10 @@ class DrawingChanges : public AppTest, public testing::WithParamInterface<Round>
   }
 
   void SetUp() override {
-    changes.emplace(WindowOptions{.mode = WindowOptions::Mode::Offscreen, .size = options.frame});
+    changes.emplace(WindowOptions{
+        .mode = WindowOptions::Mode::Offscreen,
+        .size = options.frame,
+        .presentation = GetParam().platform ? test::SwapChain::of(*GetParam().platform) : nullptr});
     whole.emplace(WindowOptions{.mode = WindowOptions::Mode::Offscreen, .size = options.frame});
     start();
   }
@@ -48,8 +61,10 @@ class DrawingChanges : public AppTest, public testing::WithParamInterface<Round>
     launchInto("SceneMenu");
     app->setStepper([this] {
       director().step();
-      drawn += changes->presentChanges() ? 1 : 0;
-      if (++steps % kStepsBetweenLooks == 0) look();
+      const bool presented = changes->presentChanges();
+      drawn += presented ? 1 : 0;
+      // A chain of buffers shows each in turn, so every picture is looked at.
+      if (++steps % kStepsBetweenLooks == 0 || (presented && GetParam().platform)) look();
     });
   }
 
@@ -96,10 +111,23 @@ class DrawingChanges : public AppTest, public testing::WithParamInterface<Round>
   int mismatches = 0;
 };
 
+// Where every picture is looked at, a few screens of every kind.
+bool isPlayed(const Round& round, std::string_view screen) {
+  if (!round.platform) return true;
+  constexpr std::array kSomeScreens{"SceneMenu",
+                                    "SceneForParents",
+                                    "SceneHewanLaut",
+                                    "SceneConnectingDotDarat",
+                                    "SceneGame3TangkapCapung",
+                                    "SceneExit"};
+  return std::ranges::find(kSomeScreens, screen) != kSomeScreens.end();
+}
+
 TEST_P(DrawingChanges, LookAsIfDrawnWholeOnEveryScreen) {
   std::mt19937 dice(GetParam().seed);
   for (const RouteEntry& entry : routeTable()) {
     if (mismatches > 0) break;
+    if (!isPlayed(GetParam(), entry.className)) continue;
     if (App::hasEnded()) start();
     ASSERT_TRUE(app->open(entry.className));
     play(dice);
@@ -108,14 +136,36 @@ TEST_P(DrawingChanges, LookAsIfDrawnWholeOnEveryScreen) {
     app->wait(0.5);
   }
   EXPECT_GT(looks, 200);
-  // Most steps change something somewhere; a screen at rest changes nothing.
-  EXPECT_GT(drawn, 0);
-  EXPECT_LT(drawn, steps);
+  const Window::Counts& counts = changes->counts();
+  const auto platform = GetParam().platform;
+  if (platform && !platform->knowsItsPixels()) {
+    EXPECT_EQ(counts.shownInPart, 0) << "over a back buffer whose pixels are unknown";
+  } else {
+    EXPECT_GT(counts.shownInPart, drawn / 2) << "most frames leave out what did not change";
+  }
+
+  // A screen at rest builds no frame, and shows what it showed.
+  if (App::hasEnded()) start();
+  ASSERT_TRUE(app->open("SceneForParents"));
+  app->wait(2);
+  const int built = counts.built;
+  const int shown = drawn;
+  app->wait(2);
+  EXPECT_EQ(counts.built, built);
+  EXPECT_EQ(drawn, shown);
+  look();
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DrawingChanges,
-                         testing::Values(Round{{1366, 768}, 1}, Round{{1024, 768}, 2},
-                                         Round{{1366, 768}, 3}));
+std::vector<Round> rounds() {
+  std::vector<Round> all{{{1366, 768}, 1}, {{1024, 768}, 2}, {{1366, 768}, 3}};
+  std::uint32_t seed = 4;
+  for (const test::SwapChain::Platform& platform : test::SwapChain::platforms()) {
+    all.push_back({{1366, 768}, seed++, platform});
+  }
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, DrawingChanges, testing::ValuesIn(rounds()));
 
 }  // namespace
 }  // namespace kobumi::harness

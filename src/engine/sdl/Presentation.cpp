@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
@@ -24,85 +26,133 @@ Function lookUp(const char* name) {
   return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-}  // namespace
+// Every frame drawn whole and swapped, or handed over where there is nothing to swap.
+class Whole : public Presentation {
+ public:
+  explicit Whole(Kind kind) : kind_(kind) {}
 
-Presentation::Presentation(SDL_Window* window, bool offscreen) : window_(window) {
-  // The off-screen surface is a buffer of pixels, which swapping leaves as it is.
-  if (offscreen) {
-    kind_ = Kind::Kept;
-    return;
+  Kind kind() const override { return kind_; }
+  int backBufferAge() const override { return kind_ == Kind::Kept ? 1 : 0; }
+  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> /*rects*/, bool /*whole*/,
+               bool /*resized*/) override {
+    SDL_RenderPresent(renderer);
+    return true;
   }
-  findGlx(window);
-}
 
-void Presentation::findGlx(SDL_Window* window) {
+ private:
+  Kind kind_;
+};
+
+using Display = void;
+
+// A window of X, through GLX.
+class Glx : public Presentation {
+ public:
+  using QueryDrawable = void (*)(Display*, unsigned long, int, unsigned int*);
+  using CopySubBuffer = void (*)(Display*, unsigned long, int, int, int, int);
+
+  Glx(SDL_Window* window, Display* display, unsigned long drawable, QueryDrawable queryDrawable,
+      CopySubBuffer copySubBuffer)
+      : window_(window),
+        display_(display),
+        drawable_(drawable),
+        queryDrawable_(queryDrawable),
+        copySubBuffer_(copySubBuffer) {}
+
+  Kind kind() const override { return copySubBuffer_ != nullptr ? Kind::CopiedInPart : Kind::Aged; }
+
+  int backBufferAge() const override {
+    if (copySubBuffer_ != nullptr) return 1;
+    unsigned int age = 0;
+    queryDrawable_(display_, drawable_, kGlxBackBufferAge, &age);
+    return static_cast<int>(age);
+  }
+
+  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
+               bool resized) override {
+    if (copySubBuffer_ == nullptr) {
+      SDL_RenderPresent(renderer);
+      return true;
+    }
+    // Only a swap makes the driver take the window's new size, and copying more than its old one
+    // would be refused.
+    if (resized) {
+      SDL_RenderPresent(renderer);
+      return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (whole) {
+      copySubBuffer_(display_, drawable_, 0, 0, width, height);
+      return true;
+    }
+    // Counted from the lower left corner.
+    for (const SDL_Rect& rect : rects) {
+      copySubBuffer_(display_, drawable_, rect.x, height - rect.y - rect.h, rect.w, rect.h);
+    }
+    return true;
+  }
+
+ private:
+  SDL_Window* window_;
+  Display* display_;
+  unsigned long drawable_;
+  QueryDrawable queryDrawable_;
+  CopySubBuffer copySubBuffer_;
+};
+
+// What GLX offers the window, of what `wanted` allows; nothing where the window is not on X.
+std::unique_ptr<Presentation> glxOf(SDL_Window* window, Presenting wanted) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return nullptr;
+  }
   using GetCurrent = void* (*)();
   using QueryContext = int (*)(Display*, void*, int, int*);
   using QueryExtensions = const char* (*)(Display*, int);
   const auto currentContext = lookUp<GetCurrent>("glXGetCurrentContext");
   const auto queryContext = lookUp<QueryContext>("glXQueryContext");
   const auto queryExtensions = lookUp<QueryExtensions>("glXQueryExtensionsString");
-  if (currentContext == nullptr || queryContext == nullptr || queryExtensions == nullptr) return;
+  if (currentContext == nullptr || queryContext == nullptr || queryExtensions == nullptr) {
+    return nullptr;
+  }
   void* context = currentContext();
-  if (context == nullptr) return;
+  if (context == nullptr) return nullptr;
 
-  display_ = info.info.x11.display;
-  drawable_ = info.info.x11.window;
+  Display* display = info.info.x11.display;
+  const unsigned long drawable = info.info.x11.window;
   int screen = 0;
-  queryContext(display_, context, kGlxScreen, &screen);
-  const char* extensions = queryExtensions(display_, screen);
-  if (lists(extensions, "GLX_MESA_copy_sub_buffer")) {
-    copySubBuffer_ = lookUp<CopySubBuffer>("glXCopySubBufferMESA");
-    if (copySubBuffer_ != nullptr) kind_ = Kind::CopiedInPart;
-  } else if (lists(extensions, "GLX_EXT_buffer_age")) {
-    queryDrawable_ = lookUp<QueryDrawable>("glXQueryDrawable");
-    if (queryDrawable_ != nullptr) kind_ = Kind::Aged;
-  }
-}
-
-int Presentation::backBufferAge() const {
-  switch (kind_) {
-    case Kind::Swapped:
-      return 0;
-    case Kind::Aged: {
-      unsigned int age = 0;
-      queryDrawable_(display_, drawable_, kGlxBackBufferAge, &age);
-      return static_cast<int>(age);
+  queryContext(display, context, kGlxScreen, &screen);
+  const char* extensions = queryExtensions(display, screen);
+  const bool anyWay = wanted == Presenting::Best;
+  if ((anyWay || wanted == Presenting::CopiedInPart) &&
+      lists(extensions, "GLX_MESA_copy_sub_buffer")) {
+    if (const auto copy = lookUp<Glx::CopySubBuffer>("glXCopySubBufferMESA"); copy != nullptr) {
+      return std::make_unique<Glx>(window, display, drawable, nullptr, copy);
     }
-    case Kind::CopiedInPart:
-    case Kind::Kept:
-      return 1;
   }
-  return 0;
+  if ((anyWay || wanted == Presenting::ByAge) && lists(extensions, "GLX_EXT_buffer_age")) {
+    if (const auto query = lookUp<Glx::QueryDrawable>("glXQueryDrawable"); query != nullptr) {
+      return std::make_unique<Glx>(window, display, drawable, query, nullptr);
+    }
+  }
+  return nullptr;
 }
 
-bool Presentation::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-                           bool resized) const {
-  if (kind_ != Kind::CopiedInPart) {
-    SDL_RenderPresent(renderer);
-    return true;
+}  // namespace
+
+std::unique_ptr<Presentation> Presentation::of(SDL_Window* window, Presenting wanted,
+                                               bool offscreen) {
+  // The off-screen surface is a buffer of pixels, which swapping leaves as it is.
+  if (offscreen) return std::make_unique<Whole>(Kind::Kept);
+  if (wanted != Presenting::Whole) {
+    if (std::unique_ptr<Presentation> glx = glxOf(window, wanted)) return glx;
+    if (wanted != Presenting::Best)
+      log("The window cannot present frames as asked: it swaps them whole");
   }
-  // Only a swap makes the driver take the window's new size, and copying more than its old one
-  // would be refused.
-  if (resized) {
-    SDL_RenderPresent(renderer);
-    return false;
-  }
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window_, &width, &height);
-  if (whole) {
-    copySubBuffer_(display_, drawable_, 0, 0, width, height);
-    return true;
-  }
-  // Counted from the lower left corner.
-  for (const SDL_Rect& rect : rects) {
-    copySubBuffer_(display_, drawable_, rect.x, height - rect.y - rect.h, rect.w, rect.h);
-  }
-  return true;
+  return std::make_unique<Whole>(Kind::Swapped);
 }
 
 }  // namespace engine

@@ -5,24 +5,17 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
 #include <span>
+
+#include "engine/render/Image.h"
+#include "engine/sdl/Window.h"
 
 namespace engine {
 
 class Presentation {
  public:
-  // The renderer's context must be current.
-  Presentation(SDL_Window* window, bool offscreen);
-
-  // How many frames ago the back buffer's pixels were drawn: 1 for the last frame, 0 for unknown.
-  int backBufferAge() const;
-  // Shows the back buffer, or only the rectangles of it (in pixels from the window's top left)
-  // where that can be done. The renderer's commands must have been flushed. False when the back
-  // buffer's pixels are unknown afterwards, although backBufferAge() would not say so.
-  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-               bool resized) const;
-
- private:
   enum class Kind {
     // Nothing is known of the back buffer after a swap.
     Swapped,
@@ -34,18 +27,23 @@ class Presentation {
     Kept,
   };
 
-  using Display = void;
-  using QueryDrawable = void (*)(Display*, unsigned long, int, unsigned int*);
-  using CopySubBuffer = void (*)(Display*, unsigned long, int, int, int, int);
+  // How the platform's window presents, as `wanted` allows. The renderer's context must be current.
+  static std::unique_ptr<Presentation> of(SDL_Window* window, Presenting wanted, bool offscreen);
 
-  void findGlx(SDL_Window* window);
+  virtual ~Presentation() = default;
 
-  Kind kind_ = Kind::Swapped;
-  SDL_Window* window_;
-  Display* display_ = nullptr;
-  unsigned long drawable_ = 0;
-  QueryDrawable queryDrawable_ = nullptr;
-  CopySubBuffer copySubBuffer_ = nullptr;
+  virtual Kind kind() const = 0;
+  // Before a frame is drawn into the back buffer, of `width` x `height` pixels.
+  virtual void beginFrame(SDL_Renderer* /*renderer*/, int /*width*/, int /*height*/) {}
+  // How many frames ago the back buffer's pixels were drawn: 1 for the last frame, 0 for unknown.
+  virtual int backBufferAge() const = 0;
+  // Shows the back buffer, or only the rectangles of it (in pixels from the window's top left)
+  // where that can be done. The renderer's commands must have been flushed. False when the back
+  // buffer's pixels are unknown afterwards, although backBufferAge() would not say so.
+  virtual bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
+                       bool resized) = 0;
+  // What the screen shows, where that can be read apart from the back buffer.
+  virtual std::optional<Image> shown() const { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -99,13 +99,21 @@ struct Window::Surface {
   Surface(const WindowOptions& options)
       : window(openWindow(options)),
         renderer(openRenderer(window.get())),
-        presentation(window.get(), options.mode == Mode::Offscreen) {}
+        presentation(options.presentation ? options.presentation(renderer.get())
+                                          : Presentation::of(window.get(), options.presenting,
+                                                             options.mode == Mode::Offscreen)) {}
 
   // Fills the list with the frame for a window of `size` pixels, and uploads its textures.
   void build(Size size) {
     port = view().viewport(size);
     director().draw(list, port.size());
     textures.prepare(list.batches(), list.held());
+    ++counts.built;
+  }
+
+  void beginFrame(Size size) {
+    presentation->beginFrame(renderer.get(), static_cast<int>(size.width),
+                             static_cast<int>(size.height));
   }
 
   void drawWhole() {
@@ -142,26 +150,40 @@ struct Window::Surface {
 
     // The back buffer lacks what changed since the frame that it holds.
     Region lacking = changed;
-    const int age = presentation.backBufferAge();
+    const int age = presentation->backBufferAge();
     const bool drawsWhole = whole || age <= 0 || static_cast<std::size_t>(age) > history.size() + 1;
     for (int frame = 0; !drawsWhole && frame < age - 1; ++frame) lacking.add(history[frame]);
     history.push_front(changed);
     if (history.size() > kFramesKept) history.pop_back();
     shownSize = size;
 
+    beginFrame(size);
     if (drawsWhole) {
       drawWhole();
     } else {
       drawParts(lacking);
     }
+    const bool leavesOut =
+        !drawsWhole && lacking.area() < static_cast<long long>(port.width * port.height);
+    ++(leavesOut ? counts.shownInPart : counts.shownWhole);
     SDL_RenderFlush(renderer.get());
     shownRects.clear();
     for (const PixelRect& part : lacking.rects()) {
       shownRects.push_back({static_cast<int>(port.x) + part.x, static_cast<int>(port.y) + part.y,
                             part.width, part.height});
     }
-    if (!presentation.present(renderer.get(), shownRects, drawsWhole, resized)) forgetShown();
+    if (!presentation->present(renderer.get(), shownRects, drawsWhole, resized)) forgetShown();
     return true;
+  }
+
+  void presentWhole(Size size) {
+    build(size);
+    beginFrame(size);
+    drawWhole();
+    SDL_RenderFlush(renderer.get());
+    presentation->present(renderer.get(), {}, true, size != shownSize);
+    shownSize = size;
+    forgetShown();
   }
 
   // After a frame that was drawn whole some other way.
@@ -246,7 +268,7 @@ struct Window::Surface {
   SdlSubsystem video{SDL_INIT_VIDEO};
   Handle<SDL_Window, SDL_DestroyWindow> window;
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
-  Presentation presentation;
+  std::unique_ptr<Presentation> presentation;
   TextureStore textures{renderer.get(), premultipliedBlend()};
   DrawList list;
   Rect port;
@@ -258,6 +280,7 @@ struct Window::Surface {
   std::vector<SDL_Rect> shownRects;
   Size shownSize;
   bool wholeNeeded = true;
+  Counts counts;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -281,12 +304,7 @@ Size Window::size() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Window::present() {
-  surface_->build(size());
-  surface_->drawWhole();
-  SDL_RenderPresent(surface_->renderer.get());
-  surface_->forgetShown();
-}
+void Window::present() { surface_->presentWhole(size()); }
 
 bool Window::presentChanges() { return surface_->presentChanges(size()); }
 
@@ -300,6 +318,11 @@ Image Window::capture() {
   return surface_->read(pixels);
 }
 
-Image Window::pixels() { return surface_->read(size()); }
+Image Window::pixels() {
+  if (std::optional<Image> shown = surface_->presentation->shown()) return *std::move(shown);
+  return surface_->read(size());
+}
+
+const Window::Counts& Window::counts() const { return surface_->counts; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // shown and needs no display.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +10,24 @@
 #include "engine/Geometry.h"
 #include "engine/render/Image.h"
 
+struct SDL_Renderer;
+
 namespace engine {
+
+class Presentation;
+
+// How drawn frames reach a window's screen.
+enum class Presenting {
+  // The best way that the platform offers.
+  Best,
+  // Only the part that changed is copied from the back buffer, which keeps its pixels.
+  CopiedInPart,
+  // The parts that the back buffer lacks, as the platform tells by its age, are drawn, and it is
+  // swapped.
+  ByAge,
+  // Every frame is drawn whole and swapped.
+  Whole,
+};
 
 struct WindowOptions {
   enum class Mode { Windowed, Fullscreen, Offscreen };
@@ -20,10 +38,23 @@ struct WindowOptions {
   GlContextAttributes attributes{8, 8, 8, 0, 0, 0};
   // Whether presenting waits for the display's next refresh.
   bool paced = false;
+  Presenting presenting = Presenting::Best;
+  // Takes the platform's place in presenting, where it is set: a stand-in for platforms that this
+  // one is not.
+  std::function<std::unique_ptr<Presentation>(SDL_Renderer*)> presentation;
 };
 
 class Window {
  public:
+  // What was done since the window opened.
+  struct Counts {
+    // Frames whose draw list was built, for whatever end.
+    int built = 0;
+    // Of the frames that presentChanges() showed, those drawn whole and those drawn in part.
+    int shownWhole = 0;
+    int shownInPart = 0;
+  };
+
   // Throws std::runtime_error, with a line for the user, when there can be no window.
   explicit Window(const WindowOptions& options);
   Window(const Window&) = delete;
@@ -42,8 +73,10 @@ class Window {
   void redrawWhole();
   // Draws the current frame whole, and reads it without showing it.
   Image capture();
-  // Reads what the surface holds, without drawing: on one that keeps its pixels, what was shown.
+  // Reads what the screen shows, without drawing, where that can be read: on a surface that keeps
+  // its pixels, what was shown.
   Image pixels();
+  const Counts& counts() const;
 
  private:
   struct Surface;
