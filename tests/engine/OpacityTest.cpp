@@ -20,6 +20,13 @@ Image pictureWithAPane() {
   return picture;
 }
 
+// 61 x 64 texels, opaque but for the last column, which lies in a block that the edge cuts short.
+Image pictureWithAGlassEdge() {
+  Image picture(61, 64, kSolid);
+  for (int y = 0; y < picture.height(); ++y) picture.at(60, y) = kGlass;
+  return picture;
+}
+
 OpaqueTexels opaqueTexelsOf(const Image& picture) {
   OpaqueTexels texels(picture.width(), picture.height());
   texels.add(Band::whole(picture));
@@ -41,6 +48,15 @@ std::array<DrawList::Vertex, 4> quadOf(Rect pixels, Rect uv, std::uint8_t alpha 
                       from.x * std::sin(turn) + from.y * std::cos(turn)};
     quad[i] = {centre + turned, {255, 255, 255, alpha}, coordinates[i]};
   }
+  return quad;
+}
+
+// As a region that its atlas keeps turned a quarter round is drawn: its corners move one place on
+// while its texture coordinates stay, so that u runs along the quad's y and v along its x.
+std::array<DrawList::Vertex, 4> withTextureTurned(std::array<DrawList::Vertex, 4> quad) {
+  const std::array<Vec2, 4> places{quad[3].position, quad[0].position, quad[1].position,
+                                   quad[2].position};
+  for (std::size_t i = 0; i < quad.size(); ++i) quad[i].position = places[i];
   return quad;
 }
 
@@ -68,6 +84,9 @@ TEST(Hiding, OnlyAnUprightOpaqueQuadThatCoversThePartHidesWhatIsUnderIt) {
   const Image picture = pictureWithAPane();
   const std::shared_ptr<Texture> texture = Texture::of(picture);
   const OpaqueTexels texels = opaqueTexelsOf(picture);
+  const Image edgedPicture = pictureWithAGlassEdge();
+  const std::shared_ptr<Texture> edgedTexture = Texture::of(edgedPicture);
+  const OpaqueTexels edgedTexels = opaqueTexelsOf(edgedPicture);
   // Texel for pixel, from (100, 100).
   const Rect onePixelATexel{100, 100, 64, 64};
   const Rect whole{0, 0, 1, 1};
@@ -81,13 +100,21 @@ TEST(Hiding, OnlyAnUprightOpaqueQuadThatCoversThePartHidesWhatIsUnderIt) {
   const DrawList::Paint full{texture.get(), 0, false};
   const DrawList::Paint half{texture.get(), 1, false};
   const DrawList::Paint plain{};
+  const DrawList::Paint edged{edgedTexture.get(), 0, false};
   const auto upright = quadOf(onePixelATexel, whole);
   const auto squeezed = quadOf({100, 100, 32, 64}, whole);
   const auto halved = quadOf({100, 100, 32, 32}, whole);
+  // Texel for pixel too: the glass edge lies at x = 160.
+  const auto narrower = quadOf({100, 100, 61, 64}, whole);
   // clang-format off
   const Case cases[] = {
       {"opaque texels over the part",        upright, full, {102, 102, 30, 60}, true},
-      {"the part reaches past the quad",     upright, full, {102, 102, 30, 63}, false},
+      {"the part crosses the bottom edge",   upright, full, {102, 102, 30, 63}, false},
+      {"the part crosses the top edge",      upright, full, {102, 99, 30, 60}, false},
+      {"the part crosses the left edge",     upright, full, {99, 102, 30, 60}, false},
+      // Past x = 149 the part samples no texel of the pane's block.
+      {"the part crosses the right edge",    upright, full, {150, 102, 15, 60}, false},
+      {"the part stops at the right edge",   upright, full, {150, 102, 14, 60}, true},
       {"the quad is a little transparent",   quadOf(onePixelATexel, whole, 254), full,
                                                             {102, 102, 30, 60}, false},
       {"the quad is turned",                 quadOf(onePixelATexel, whole, 255, 10), full,
@@ -102,15 +129,24 @@ TEST(Hiding, OnlyAnUprightOpaqueQuadThatCoversThePartHidesWhatIsUnderIt) {
                                                             {102, 102, 60, 60}, true},
       {"at half size, reaching the pane",    halved, half,  {110, 102, 10, 14}, false},
       {"at half size, short of the pane",    halved, half,  {110, 102, 8, 14}, true},
+      {"the part samples the glass edge",    narrower, edged, {150, 102, 11, 20}, false},
+      {"short of the glass edge's block",    narrower, edged, {150, 102, 4, 20}, true},
+      // The pane lies across the quad at y = 123, which the part takes in; read along x, the
+      // texture would put it at x = 140, clear of the part.
+      {"the texture is turned a quarter",    withTextureTurned(upright), full,
+                                                            {102, 102, 30, 60}, false},
       {"a plain opaque colour",              upright, plain, {100, 100, 64, 64}, true},
       {"a plain colour, a little transparent", quadOf(onePixelATexel, whole, 254), plain,
                                                             {100, 100, 64, 64}, false},
   };
   // clang-format on
+  const OpaqueTexels none;
+  const auto texelsOf = [&](const DrawList::Paint& paint) -> const OpaqueTexels& {
+    if (paint.texture == nullptr) return none;
+    return paint.texture == edgedTexture.get() ? edgedTexels : texels;
+  };
   for (const Case& test : cases) {
-    EXPECT_EQ(hides(test.quad, test.paint, test.paint.texture == nullptr ? OpaqueTexels() : texels,
-                    test.part),
-              test.hides)
+    EXPECT_EQ(hides(test.quad, test.paint, texelsOf(test.paint), test.part), test.hides)
         << test.what;
   }
 }
