@@ -13,37 +13,42 @@ std::mutex logMutex;
 std::function<void(std::string_view)> logSink;
 std::set<std::string, std::less<>> loggedOnce;
 
-// The length of the well-formed UTF-8 sequence that starts the text, or 0 where none does. Overlong
+// The leading bytes of well-formed UTF-8 of two to four bytes, by ranges. Each range narrows that
+// of the second byte, so that every character has one form and none is a surrogate or lies beyond
+// U+10FFFF; every later byte lies in 0x80 to 0xbf.
+struct Lead {
+  unsigned first;
+  unsigned last;
+  std::size_t length;
+  unsigned secondLow;
+  unsigned secondHigh;
+};
+constexpr std::array<Lead, 8> kLeads{{
+    {0xc2, 0xdf, 2, 0x80, 0xbf},
+    {0xe0, 0xe0, 3, 0xa0, 0xbf},
+    {0xe1, 0xec, 3, 0x80, 0xbf},
+    {0xed, 0xed, 3, 0x80, 0x9f},
+    {0xee, 0xef, 3, 0x80, 0xbf},
+    {0xf0, 0xf0, 4, 0x90, 0xbf},
+    {0xf1, 0xf3, 4, 0x80, 0xbf},
+    {0xf4, 0xf4, 4, 0x80, 0x8f},
+}};
+
+// The length of the well-formed sequence that starts the text, or 0 where none does. Overlong
 // forms are not well formed: a lax terminal could read a control in one.
 std::size_t sequenceLength(std::string_view text) {
   const auto byteAt = [&](std::size_t at) -> unsigned {
     return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
   };
-  const unsigned lead = byteAt(0);
-  if (lead < 0x80) return 1;
-  // The leading byte narrows the range of the second, so that each character has one form and
-  // none is a surrogate or lies beyond U+10FFFF; every later byte lies in 0x80 to 0xbf.
-  std::size_t length = 0;
-  unsigned low = 0x80;
-  unsigned high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  if (byteAt(1) < low || byteAt(1) > high) return 0;
-  for (std::size_t at = 2; at < length; ++at) {
+  if (byteAt(0) < 0x80) return 1;
+  const auto* lead = std::ranges::find_if(kLeads, [&](const Lead& range) {
+    return byteAt(0) >= range.first && byteAt(0) <= range.last;
+  });
+  if (lead == kLeads.end() || byteAt(1) < lead->secondLow || byteAt(1) > lead->secondHigh) return 0;
+  for (std::size_t at = 2; at < lead->length; ++at) {
     if (byteAt(at) < 0x80 || byteAt(at) > 0xbf) return 0;
   }
-  return length;
+  return lead->length;
 }
 
 // Lines carry text from outside: addresses, server answers, catalogue fields, names in archives.
