@@ -23,7 +23,8 @@ std::string concat(const Pieces&... pieces) {
   return text;
 }
 
-// One line. Its control characters, which text from outside may carry, are written as escapes.
+// One line. Its control characters and any bytes outside well-formed UTF-8, which text from outside
+// may carry, are written as escapes.
 void logLine(std::string_view line);
 
 template <class... Pieces>

@@ -128,6 +128,30 @@ TEST_F(HttpTest, ATransferThatWaitsForItsHostKeepsItsWholeTimeOut) {
   EXPECT_THAT(errors, Each(IsEmpty()));
 }
 
+// The place that a transfer leaves goes to the next one that waits for the host while the others
+// are still held. One that was abandoned while it waited is never sent, nor even connected.
+TEST_F(HttpTest, TheNextWaitingTransferTakesThePlaceThatOneLeavesUnlessItWasAbandoned) {
+  constexpr std::size_t kPerHost = 4;
+  std::vector<std::string> answered;
+  std::vector<HttpTransfer> transfers;
+  const auto ask = [&](const std::string& path, bool held) {
+    server.serve(kSite + path, {.held = held});
+    transfers.emplace_back(HttpRequest{.url = kSite + path, .timeout = std::chrono::hours(1)},
+                           [&answered, path](const HttpResponse&) { answered.push_back(path); });
+  };
+  for (std::size_t i = 0; i < kPerHost; ++i) ask(concat("/held/", i), true);
+  ASSERT_TRUE(eventually([&] { return server.requests("/held/").size() == kPerHost; }));
+  ask("/abandoned", false);
+  ask("/next", false);
+  transfers[kPerHost] = HttpTransfer();
+
+  server.release("/held/0");
+  ASSERT_TRUE(eventually([&] { return answered.size() == 2; }));
+  EXPECT_THAT(answered, ElementsAre("/held/0", "/next"));
+  EXPECT_THAT(server.requests("/abandoned"), IsEmpty());
+  EXPECT_EQ(server.connections(), kPerHost + 1) << "none for the abandoned one";
+}
+
 TEST_F(HttpTest, NeverSendsLoopbackNamesToAProxy) {
   server.serve(kSite + "/", {.body = "direct"});
   ::setenv("https_proxy", "http://127.0.0.1:1", 1);

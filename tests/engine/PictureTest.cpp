@@ -21,19 +21,32 @@ std::string bigEndian(std::uint32_t number, int bytes) {
   return text;
 }
 
-std::string littleEndian(std::uint16_t number) {
-  return {static_cast<char>(number), static_cast<char>(number >> 8)};
+std::string littleEndian(std::uint32_t number, int bytes = 2) {
+  std::string text;
+  for (int i = 0; i < bytes; ++i) text += static_cast<char>(number >> (8 * i));
+  return text;
 }
 
 std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
   return kobumi::test::pictureDeclaring(width, height).body;
 }
 
-// The size comes after an application segment and a padding byte, in a progressive frame.
-std::string jpegDeclaring(std::uint16_t width, std::uint16_t height) {
-  return "\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xff\xff\xc2\0\x11\x08"s +
-         bigEndian(height, 2) + bigEndian(width, 2) + "\x03\x01\x11\0\x02\x11\0\x03\x11\0\xff\xd9"s;
+// The size comes after an application segment, the segments given and a padding byte, in a
+// progressive frame.
+std::string jpegDeclaring(std::uint16_t width, std::uint16_t height,
+                          const std::string& segments = "") {
+  return "\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"s + segments +
+         "\xff\xff\xc2\0\x11\x08"s + bigEndian(height, 2) + bigEndian(width, 2) +
+         "\x03\x01\x11\0\x02\x11\0\x03\x11\0\xff\xd9"s;
 }
+
+// Segments whose markers lie among those of frames, each of which would declare another size if it
+// were taken for one: Huffman tables, arithmetic coding's conditions, and the reserved 0xc8.
+const std::string kHuffmanTables =
+    "\xff\xc4\0\x1f\0\0\x01\x05\x01\x01\x01\x01\x01\x01\0\0\0\0\0\0\0"
+    "\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b"s;
+const std::string kArithmeticConditions = "\xff\xcc\0\x06\0\x10\x10\x05"s;
+const std::string kReservedSegment = "\xff\xc8\0\x08\x08\0\x10\0\x10\x03"s;
 
 // A screen of 1 x 1 with a colour table and an extension before its frame, which may be larger.
 std::string gifWithFrame(std::uint16_t width, std::uint16_t height) {
@@ -44,13 +57,16 @@ std::string gifWithFrame(std::uint16_t width, std::uint16_t height) {
 // The newer information header, its height negative for rows that run from the top.
 std::string bmpDeclaring(std::int32_t width, std::int32_t height) {
   const auto word = [](std::int32_t number) {
-    std::string text;
-    for (int i = 0; i < 4; ++i)
-      text += static_cast<char>(static_cast<std::uint32_t>(number) >> (8 * i));
-    return text;
+    return littleEndian(static_cast<std::uint32_t>(number), 4);
   };
   return "BM"s + word(54) + word(0) + word(54) + word(40) + word(width) + word(height) +
          "\x01\0\x20\0"s + std::string(24, '\0');
+}
+
+// The oldest information header, of 12 bytes, whose sides take 16 bits each.
+std::string oldBmpDeclaring(std::uint16_t width, std::uint16_t height) {
+  return "BM"s + littleEndian(26, 4) + littleEndian(0, 4) + littleEndian(26, 4) +
+         littleEndian(12, 4) + littleEndian(width) + littleEndian(height) + "\x01\0\x18\0"s;
 }
 
 // Lossy, lossless and extended, each with the size where its coding keeps it.
@@ -104,6 +120,8 @@ TEST_F(PictureTest, TheSizeIsReadFromTheHeaderOfEachKind) {
            {png, {{300, 200}}},
            {jpegDeclaring(640, 480), {{640, 480}}},
            {realJpeg(6, 4), {{6, 4}}},
+           {jpegDeclaring(640, 480, kHuffmanTables), {{640, 480}}},
+           {jpegDeclaring(640, 480, kArithmeticConditions + kReservedSegment), {{640, 480}}},
            {gifWithFrame(1, 1), {{1, 1}}},
            {gifWithFrame(50, 2), {{50, 2}}},
            {png.substr(0, 20), std::nullopt},
@@ -112,6 +130,7 @@ TEST_F(PictureTest, TheSizeIsReadFromTheHeaderOfEachKind) {
            {pngDeclaring(0, 5), std::nullopt},
            {bmpDeclaring(30, -20), {{30, 20}}},
            {realBmp(5, 3), {{5, 3}}},
+           {oldBmpDeclaring(30, 20), {{30, 20}}},
            {webpLossy(640, 480), {{640, 480}}},
            {webpLossless(16000, 2), {{16000, 2}}},
            {webpExtended(4097, 1), {{4097, 1}}},

@@ -5,6 +5,8 @@
 #include <openssl/x509v3.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -75,6 +77,21 @@ void fill(httplib::Response& response, const Reply& reply) {
       });
 }
 
+// Each connection that the server takes becomes one task.
+class CountingPool : public httplib::ThreadPool {
+ public:
+  explicit CountingPool(std::atomic<std::size_t>& count)
+      : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT), count_(count) {}
+
+  void enqueue(std::function<void()> task) override {
+    ++count_;
+    ThreadPool::enqueue(std::move(task));
+  }
+
+ private:
+  std::atomic<std::size_t>& count_;
+};
+
 }  // namespace
 
 Reply picture(int width, int height, engine::Rgb color) {
@@ -107,8 +124,13 @@ struct TestServer::Inside {
     const auto found = replies.find(url);
     const Reply reply =
         found != replies.end() ? found->second : Reply{.body = "Not here", .status = 404};
-    if (reply.held) releasing.wait(lock, [this] { return released; });
+    if (reply.held) releasing.wait(lock, [&] { return isReleased(url); });
     return reply;
+  }
+
+  bool isReleased(std::string_view url) const {
+    return std::ranges::any_of(
+        released, [url](const auto& piece) { return url.find(piece) != std::string_view::npos; });
   }
 
   Identity identity;
@@ -118,9 +140,10 @@ struct TestServer::Inside {
 
   std::mutex mutex;
   std::condition_variable releasing;
-  bool released = false;
+  std::vector<std::string> released;
   std::map<std::string, Reply> replies;
   std::vector<std::string> requests;
+  std::atomic<std::size_t> connections = 0;
 
   std::jthread listener;
 };
@@ -130,6 +153,7 @@ TestServer::TestServer(const std::vector<std::string>& hosts)
   httplib::Server& server = inside_->server;
   // A connection that is kept open would hold one of the server's few threads.
   server.set_keep_alive_max_count(1);
+  server.new_task_queue = [this] { return new CountingPool(inside_->connections); };
   server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     fill(response,
          inside_->answer(concat("https://", request.get_header_value("Host"), request.target)));
@@ -154,9 +178,9 @@ void TestServer::serve(const std::string& url, Reply reply) {
   inside_->replies[url] = std::move(reply);
 }
 
-void TestServer::release() {
+void TestServer::release(std::string_view piece) {
   const std::scoped_lock lock(inside_->mutex);
-  inside_->released = true;
+  inside_->released.emplace_back(piece);
   inside_->releasing.notify_all();
 }
 
@@ -168,6 +192,8 @@ std::vector<std::string> TestServer::requests(std::string_view piece) const {
   std::erase_if(found, [piece](const auto& url) { return url.find(piece) == std::string::npos; });
   return found;
 }
+
+std::size_t TestServer::connections() const { return inside_->connections; }
 
 bool eventually(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;

@@ -3,6 +3,7 @@
 // that tests can run side by side, and SSL_CERT_FILE names its certificate.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,12 +40,15 @@ class TestServer {
 
   // Addresses are whole, as "https://host:port/path?query". Any other is answered with 404.
   void serve(const std::string& url, Reply reply);
-  void release();
+  // The held answers to the addresses that contain `piece` go out, and so do those asked for later.
+  void release(std::string_view piece = "");
   // From now on the client trusts another certificate than the server's.
   void loseTrust();
 
   // The addresses asked for so far that contain `piece`, in order.
   std::vector<std::string> requests(std::string_view piece = "") const;
+  // The connections taken so far, whether or not a request came on them.
+  std::size_t connections() const;
 
  private:
   struct Inside;

@@ -4,9 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -16,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Threads.h"
 #include "engine/io/Files.h"
+#include "engine/net/HostQueue.h"
 #include "engine/net/Url.h"
 
 namespace engine {
@@ -210,44 +209,29 @@ class Client {
     const std::stop_callback onStop(stop, [this] { wake(); });
     while (!stop.stop_requested()) {
       takeSubmitted();
-      dropIf([](const Job& job) { return job.isAbandoned(); });
+      queue_.endIf([](const Job& job) { return job.isAbandoned(); });
       int unfinished = 0;
       do {
-        startWaiting();
         curl_multi_perform(multi_.get(), &unfinished);
       } while (finishCompleted());
       curl_multi_poll(multi_.get(), nullptr, 0, kLongestWaitMs, nullptr);
     }
-    dropIf([](const Job&) { return true; });
+    queue_.clear();
   }
 
   void takeSubmitted() {
     const std::scoped_lock lock(submittedMutex_);
-    for (auto& job : submitted_) waiting_.push_back(std::move(job));
+    for (auto& job : submitted_) queue_.add(std::move(job));
     submitted_.clear();
   }
 
-  // In the order in which they were asked for, as far as their hosts have room. One that was
-  // abandoned while it waited is never sent.
-  void startWaiting() {
-    std::erase_if(waiting_, [this](std::unique_ptr<Job>& job) {
-      if (job->isAbandoned()) return true;
-      int& running = runningByHost_[job->host()];
-      if (running == kConnectionsPerHost) return false;
-      ++running;
-      curl_multi_add_handle(multi_.get(), job->handle());
-      active_.push_back(std::move(job));
-      return true;
-    });
-  }
-
-  // Whether any transfer ended, and so made room for a waiting one.
+  // Whether any transfer ended, and so may have given its place to a waiting one.
   bool finishCompleted() {
     bool any = false;
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
       any = true;
-      dropIf([done = *message](Job& job) {
+      queue_.endIf([done = *message](Job& job) {
         if (job.handle() != done.easy_handle) return false;
         job.finish(done.data.result);
         return true;
@@ -256,21 +240,12 @@ class Client {
     return any;
   }
 
-  void dropIf(const std::function<bool(Job&)>& isOver) {
-    std::erase_if(active_, [&](const std::unique_ptr<Job>& job) {
-      if (!isOver(*job)) return false;
-      curl_multi_remove_handle(multi_.get(), job->handle());
-      --runningByHost_[job->host()];
-      return true;
-    });
-  }
-
   Handle<CURLM, curl_multi_cleanup> multi_;
   std::mutex submittedMutex_;
   std::vector<std::unique_ptr<Job>> submitted_;
-  std::deque<std::unique_ptr<Job>> waiting_;
-  std::vector<std::unique_ptr<Job>> active_;
-  std::map<std::string, int> runningByHost_;
+  HostQueue<Job> queue_{kConnectionsPerHost,
+                        [this](Job& job) { curl_multi_add_handle(multi_.get(), job.handle()); },
+                        [this](Job& job) { curl_multi_remove_handle(multi_.get(), job.handle()); }};
 };
 
 }  // namespace
