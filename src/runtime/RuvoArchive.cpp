@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -96,29 +95,28 @@ void createFolders(const std::string& path) {
   if (error) failWriting(error.value(), "its folder cannot be created");
 }
 
-// Notes each file that it begins to write in `written`.
+// Writes the entry beside the file that it replaces, so that a disk that is full halfway leaves the
+// old file whole. Notes in `created` each file where there was none.
 void extractEntry(engine::ZipReader& archive, const std::string& path, const std::string& password,
-                  const std::stop_token& stop, std::vector<std::string>& written) {
+                  const std::stop_token& stop, std::vector<std::string>& created) {
   createFolders(RuvoArchive::basename(path));
   if (path.ends_with('/')) return;
 
-  std::ofstream file(path, std::ios::binary);
-  if (file) written.push_back(path);
-  const auto checkFile = [&file] {
-    if (!file) failWriting(errno, "it cannot be written");
-  };
-  checkFile();
+  engine::FileWriter file(path);
+  if (!file.isOpen()) failWriting(errno, "it cannot be written");
   archive.readEntry(password, [&](std::string_view chunk) {
     heed(stop);
-    file << chunk;
-    checkFile();
+    if (!file.append(chunk)) failWriting(errno, "it cannot be written");
   });
-  file.close();
-  checkFile();
+  const bool replaces = files().exists(path);
+  // Not synced, which would make the extraction many times slower: a file that a power cut spoils
+  // is met as any other damage is, and extracted again.
+  if (!file.finish(false)) failWriting(errno, "it cannot be written");
+  if (!replaces) created.push_back(path);
 }
 
 void extractAll(const std::string& zipPath, const std::string& password,
-                const std::stop_token& stop, std::vector<std::string>& written) {
+                const std::stop_token& stop, std::vector<std::string>& created) {
   const std::size_t lastSeparator = zipPath.find_last_of(kSeparators);
   if (lastSeparator == std::string::npos) fail("its path names no folder");
   const std::string folder = files().fullPath(zipPath.substr(0, lastSeparator + 1));
@@ -132,7 +130,7 @@ void extractAll(const std::string& zipPath, const std::string& password,
     const std::string name = archive.entryName();
     try {
       if (!staysInsideFolder(name)) fail("its name leads out of the folder");
-      extractEntry(archive, folder + name, password, stop, written);
+      extractEntry(archive, folder + name, password, stop, created);
     } catch (const std::runtime_error& error) {
       throw Failure(kindOf(error), concat("entry ", name.c_str(), ": ", error.what()));
     }
@@ -181,12 +179,12 @@ bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const st
                             const std::stop_token& stop) {
   unzDone = false;
   unzFailure = UnzipFailure::None;
-  std::vector<std::string> written;
+  std::vector<std::string> created;
   try {
-    extractAll(zipPath, password, stop, written);
+    extractAll(zipPath, password, stop, created);
   } catch (const std::runtime_error& error) {
     engine::log("Cannot extract ", zipPath, ": ", error.what());
-    for (const std::string& path : written) files().remove(path);
+    for (const std::string& path : created) files().remove(path);
     if (removeZip) files().remove(zipPath);
     unzFailure = kindOf(error);
     return false;

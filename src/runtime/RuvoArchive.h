@@ -32,9 +32,10 @@ class RuvoArchive {
   // Sets the resources root, restores the archive from its disguise and starts the worker.
   static void unzipResources();
 
-  // Extracts every entry into the folder that holds the archive; "" is no password. A failure is
-  // logged, and removes what this extraction wrote, and the archive too if it was to be removed, so
-  // that a later one finds the space that it needs.
+  // Extracts every entry into the folder that holds the archive; "" is no password. Each file is
+  // replaced only once its new copy is whole. A failure is logged, and removes the files that this
+  // extraction added, and the archive too if it was to be removed, so that a later one finds the
+  // space that it needs; the files that it replaced keep their new copies.
   static bool unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
                         const std::stop_token& stop = {});
 
