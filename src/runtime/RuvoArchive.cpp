@@ -23,6 +23,8 @@ constexpr std::string_view kPasswordAsset = "internal/data/log_xs.bdc";
 constexpr std::string_view kSeparators = "/\\";
 constexpr std::size_t kLongestUnsetRoot = 4;
 constexpr std::size_t kLastMarkerPosition = 19'999;
+// In the resources root, once an extraction has finished there.
+constexpr std::string_view kUnpackedMark = ".unpacked";
 
 // A failure that says whether the user can mend it by freeing space.
 class Failure : public std::runtime_error {
@@ -154,19 +156,23 @@ std::string RuvoArchive::getResourcesPath() {
   return respath;
 }
 
+bool RuvoArchive::hasUnpackedTree() {
+  return isSet(respath) && files().exists(concat(respath, kUnpackedMark));
+}
+
 void RuvoArchive::unzipResources() {
   reset();
   respath = usableRoot(savedRoot());
   unzRunning = true;
   // Restoring the archive copies tens of megabytes, which the splash's animation must not wait for.
-  engine::startWorker([](const std::stop_token& stop) {
+  engine::startWorker([mark = concat(respath, kUnpackedMark)](const std::stop_token& stop) {
     try {
       const std::string zipPath = files().writablePath() + "dat.zip";
       const std::string password =
           concat(settings::kArchivePasswordPiece, readAsset(kPasswordAsset));
       restoreArchive(zipPath);
       heed(stop);
-      unzipFile(zipPath, true, password, stop);
+      unzipFile(zipPath, true, password, stop, mark);
     } catch (const std::runtime_error& error) {
       engine::log("Cannot extract the assets: ", error.what());
       unzFailure = kindOf(error);
@@ -176,7 +182,7 @@ void RuvoArchive::unzipResources() {
 }
 
 bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
-                            const std::stop_token& stop) {
+                            const std::stop_token& stop, const std::string& mark) {
   unzDone = false;
   unzFailure = UnzipFailure::None;
   std::vector<std::string> created;
@@ -190,6 +196,8 @@ bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const st
     return false;
   }
   if (removeZip) files().remove(zipPath);
+  // A start whose repair finds no room plays on the tree only where it finds this.
+  if (!mark.empty()) files().write(mark, "");
   unzDone = true;
   return true;
 }
