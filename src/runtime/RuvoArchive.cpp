@@ -97,6 +97,14 @@ void createFolders(const std::string& path) {
   if (error) failWriting(error.value(), "its folder cannot be created");
 }
 
+// The errno of a piece that could not be written, or 0.
+int writePiece(engine::FileWriter& file, const std::string& path, std::string_view piece) {
+  if (RuvoArchive::refusal) {
+    if (const int refused = RuvoArchive::refusal(path)) return refused;
+  }
+  return file.append(piece) ? 0 : errno;
+}
+
 // Writes the entry beside the file that it replaces, so that a disk that is full halfway leaves the
 // old file whole. Notes in `created` each file where there was none.
 void extractEntry(engine::ZipReader& archive, const std::string& path, const std::string& password,
@@ -108,7 +116,7 @@ void extractEntry(engine::ZipReader& archive, const std::string& path, const std
   if (!file.isOpen()) failWriting(errno, "it cannot be written");
   archive.readEntry(password, [&](std::string_view chunk) {
     heed(stop);
-    if (!file.append(chunk)) failWriting(errno, "it cannot be written");
+    if (const int why = writePiece(file, path, chunk)) failWriting(why, "it cannot be written");
   });
   const bool replaces = files().exists(path);
   // Not synced, which would make the extraction many times slower: a file that a power cut spoils
@@ -146,6 +154,7 @@ void RuvoArchive::reset() {
   unzTotal = unzProcessed = 0;
   unzDone = unzRunning = false;
   unzFailure = UnzipFailure::None;
+  refusal = nullptr;
 }
 
 std::string RuvoArchive::getResourcesPath() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class RuvoArchive {
   // written, an empty file is left at `mark` unless that is "".
   static bool unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
                         const std::stop_token& stop = {}, const std::string& mark = "");
+  // Asked before each piece of an entry is written: an errno other than 0 refuses the piece, as the
+  // disk would. So a test makes a disk refuse in ways that it cannot bring about, such as a quota.
+  static inline std::function<int(const std::string& path)> refusal;
 
   // "(12/40)", or "(done)" from the start of the last entry on.
   static std::string getUnzipProgress();

@@ -1,5 +1,6 @@
 #include "runtime/RuvoArchive.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -7,6 +8,7 @@
 
 #include "BuildSettings.h"
 #include "runtime/StorageTest.h"
+#include "support/SmallDisk.h"
 
 namespace kobumi::test {
 namespace {
@@ -145,6 +147,8 @@ TEST_F(Extraction, DamageIsNeverReportedAsDone) {
 }
 
 TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
+  // Room for the mount's own folder and four more.
+  const SmallDisk disk(data("disk"), 1 << 20, 5);
   const auto fullDiskAt = [](const std::string& name) {
     return [name] { fs::create_symlink("/dev/full", data(name + ".tmp")); };
   };
@@ -160,10 +164,23 @@ TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
        UnzipFailure::NoSpace},
       {"b", noise(10), fullDiskAt("b"), "it cannot be written: the disk is full",
        UnzipFailure::NoSpace},
+      {"b", noise(10),
+       [] {
+         RuvoArchive::refusal = [](const std::string& path) {
+           return path.ends_with("/b") ? EDQUOT : 0;
+         };
+       },
+       "it cannot be written: the disk is full", UnzipFailure::NoSpace},
       {"b/below-a-file", "1", [] {}, "its folder cannot be created", UnzipFailure::Damaged},
+      // Last, since it is skipped where no disk can be mounted.
+      {"disk/1/2/3/4/5/6/below-many-folders", "1", [] {},
+       "its folder cannot be created: the disk is full", UnzipFailure::NoSpace},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.name);
+    if (row.name.starts_with("disk/") && !disk.isMounted()) {
+      GTEST_SKIP() << "A small disk cannot be mounted here";
+    }
     // A tree that an earlier start extracted.
     put(data("a"), "the old a");
     put(data("b"), "the old b");
@@ -180,6 +197,7 @@ TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
     EXPECT_FALSE(fs::exists(data("x")));
     EXPECT_FALSE(fs::exists(data("c")));
     EXPECT_FALSE(fs::is_symlink(data("b.tmp")));
+    RuvoArchive::refusal = nullptr;
   }
 }
 

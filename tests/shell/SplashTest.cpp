@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <utility>
 
 #include "engine/io/Files.h"
@@ -30,13 +31,24 @@ std::uintmax_t spaceOfTheArchive() {
   return inPages(fs::file_size(builtPath("app-assets/internal/data/ruvo.app")));
 }
 
-// What a first start has on disk at its fullest, in whole pages: the restored archive and the tree.
-std::uintmax_t spaceOfAFirstStart() {
-  std::uintmax_t bytes = spaceOfTheArchive();
+// Those of the tree, each in whole pages.
+std::vector<std::uintmax_t> spaceOfEachFile() {
+  std::vector<std::uintmax_t> spaces;
   for (const auto& file : fs::recursive_directory_iterator(builtTree())) {
-    if (file.is_regular_file()) bytes += inPages(file.file_size());
+    if (file.is_regular_file()) spaces.push_back(inPages(file.file_size()));
   }
-  return bytes;
+  return spaces;
+}
+
+// What a first start has on disk at its fullest: the restored archive and the tree.
+std::uintmax_t spaceOfAFirstStart() {
+  const std::vector<std::uintmax_t> files = spaceOfEachFile();
+  return std::accumulate(files.begin(), files.end(), spaceOfTheArchive());
+}
+
+// ... and a repair, which has a file's old copy beside the new one until the new one is whole.
+std::uintmax_t spaceOfARepair() {
+  return spaceOfAFirstStart() + std::ranges::max(spaceOfEachFile());
 }
 
 std::vector<std::string> filesBelow(const std::string& folder) {
@@ -125,6 +137,22 @@ TEST_F(SplashTest, AFullDiskIsSaidAndAStartAfterMakingRoomSucceeds) {
     quit();
     fs::remove_all(options.dataDir + "/Resources");
     fs::remove(options.dataDir + "/values.xml");
+  }
+}
+
+TEST_F(SplashTest, TheArchiveThatAKilledRepairLeftTakesNoRoomFromTheNext) {
+  // Room for the saved values, and far too little for a second archive.
+  const test::SmallDisk disk(options.dataDir, spaceOfARepair() + (1 << 20));
+  if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
+  startExtracts();
+  // Killed after restoring the archive, and while restoring it.
+  for (const std::string leftover : {"/dat.zip", "/dat.zip.tmp"}) {
+    SCOPED_TRACE(leftover);
+    engine::store().setBool("assetLoaded", false);
+    fs::copy_file(builtPath("app-assets/internal/data/ruvo.app"), options.dataDir + leftover);
+    EXPECT_TRUE(startExtracts());
+    EXPECT_TRUE(assetLoaded());
+    EXPECT_THAT(filesBelow(options.dataDir), Each(Not(HasSubstr("dat.zip"))));
   }
 }
 
