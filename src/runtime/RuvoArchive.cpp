@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +23,8 @@ constexpr std::string_view kPasswordAsset = "internal/data/log_xs.bdc";
 constexpr std::string_view kSeparators = "/\\";
 constexpr std::size_t kLongestUnsetRoot = 4;
 constexpr std::size_t kLastMarkerPosition = 19'999;
+// In the resources root, once an extraction has finished there.
+constexpr std::string_view kUnpackedMark = ".unpacked";
 
 // A failure that says whether the user can mend it by freeing space.
 class Failure : public std::runtime_error {
@@ -96,29 +97,36 @@ void createFolders(const std::string& path) {
   if (error) failWriting(error.value(), "its folder cannot be created");
 }
 
-// Notes each file that it begins to write in `written`.
+// The errno of a piece that could not be written, or 0.
+int writePiece(engine::FileWriter& file, const std::string& path, std::string_view piece) {
+  if (RuvoArchive::refusal) {
+    if (const int refused = RuvoArchive::refusal(path)) return refused;
+  }
+  return file.append(piece) ? 0 : errno;
+}
+
+// Writes the entry beside the file that it replaces, so that a disk that is full halfway leaves the
+// old file whole. Notes in `created` each file where there was none.
 void extractEntry(engine::ZipReader& archive, const std::string& path, const std::string& password,
-                  const std::stop_token& stop, std::vector<std::string>& written) {
+                  const std::stop_token& stop, std::vector<std::string>& created) {
   createFolders(RuvoArchive::basename(path));
   if (path.ends_with('/')) return;
 
-  std::ofstream file(path, std::ios::binary);
-  if (file) written.push_back(path);
-  const auto checkFile = [&file] {
-    if (!file) failWriting(errno, "it cannot be written");
-  };
-  checkFile();
+  engine::FileWriter file(path);
+  if (!file.isOpen()) failWriting(errno, "it cannot be written");
   archive.readEntry(password, [&](std::string_view chunk) {
     heed(stop);
-    file << chunk;
-    checkFile();
+    if (const int why = writePiece(file, path, chunk)) failWriting(why, "it cannot be written");
   });
-  file.close();
-  checkFile();
+  const bool replaces = files().exists(path);
+  // Not synced, which would make the extraction many times slower: a file that a power cut spoils
+  // is met as any other damage is, and extracted again.
+  if (!file.finish(false)) failWriting(errno, "it cannot be written");
+  if (!replaces) created.push_back(path);
 }
 
 void extractAll(const std::string& zipPath, const std::string& password,
-                const std::stop_token& stop, std::vector<std::string>& written) {
+                const std::stop_token& stop, std::vector<std::string>& created) {
   const std::size_t lastSeparator = zipPath.find_last_of(kSeparators);
   if (lastSeparator == std::string::npos) fail("its path names no folder");
   const std::string folder = files().fullPath(zipPath.substr(0, lastSeparator + 1));
@@ -132,7 +140,7 @@ void extractAll(const std::string& zipPath, const std::string& password,
     const std::string name = archive.entryName();
     try {
       if (!staysInsideFolder(name)) fail("its name leads out of the folder");
-      extractEntry(archive, folder + name, password, stop, written);
+      extractEntry(archive, folder + name, password, stop, created);
     } catch (const std::runtime_error& error) {
       throw Failure(kindOf(error), concat("entry ", name.c_str(), ": ", error.what()));
     }
@@ -146,6 +154,7 @@ void RuvoArchive::reset() {
   unzTotal = unzProcessed = 0;
   unzDone = unzRunning = false;
   unzFailure = UnzipFailure::None;
+  refusal = nullptr;
 }
 
 std::string RuvoArchive::getResourcesPath() {
@@ -156,19 +165,23 @@ std::string RuvoArchive::getResourcesPath() {
   return respath;
 }
 
+bool RuvoArchive::hasUnpackedTree() {
+  return isSet(respath) && files().exists(concat(respath, kUnpackedMark));
+}
+
 void RuvoArchive::unzipResources() {
   reset();
   respath = usableRoot(savedRoot());
   unzRunning = true;
   // Restoring the archive copies tens of megabytes, which the splash's animation must not wait for.
-  engine::startWorker([](const std::stop_token& stop) {
+  engine::startWorker([mark = concat(respath, kUnpackedMark)](const std::stop_token& stop) {
     try {
       const std::string zipPath = files().writablePath() + "dat.zip";
       const std::string password =
           concat(settings::kArchivePasswordPiece, readAsset(kPasswordAsset));
       restoreArchive(zipPath);
       heed(stop);
-      unzipFile(zipPath, true, password, stop);
+      unzipFile(zipPath, true, password, stop, mark);
     } catch (const std::runtime_error& error) {
       engine::log("Cannot extract the assets: ", error.what());
       unzFailure = kindOf(error);
@@ -178,20 +191,22 @@ void RuvoArchive::unzipResources() {
 }
 
 bool RuvoArchive::unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
-                            const std::stop_token& stop) {
+                            const std::stop_token& stop, const std::string& mark) {
   unzDone = false;
   unzFailure = UnzipFailure::None;
-  std::vector<std::string> written;
+  std::vector<std::string> created;
   try {
-    extractAll(zipPath, password, stop, written);
+    extractAll(zipPath, password, stop, created);
   } catch (const std::runtime_error& error) {
     engine::log("Cannot extract ", zipPath, ": ", error.what());
-    for (const std::string& path : written) files().remove(path);
+    for (const std::string& path : created) files().remove(path);
     if (removeZip) files().remove(zipPath);
     unzFailure = kindOf(error);
     return false;
   }
   if (removeZip) files().remove(zipPath);
+  // A start whose repair finds no room plays on the tree only where it finds this.
+  if (!mark.empty()) files().write(mark, "");
   unzDone = true;
   return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -32,11 +33,16 @@ class RuvoArchive {
   // Sets the resources root, restores the archive from its disguise and starts the worker.
   static void unzipResources();
 
-  // Extracts every entry into the folder that holds the archive; "" is no password. A failure is
-  // logged, and removes what this extraction wrote, and the archive too if it was to be removed, so
-  // that a later one finds the space that it needs.
+  // Extracts every entry into the folder that holds the archive; "" is no password. Each file is
+  // replaced only once its new copy is whole. A failure is logged, and removes the files that this
+  // extraction added, and the archive too if it was to be removed, so that a later one finds the
+  // space that it needs; the files that it replaced keep their new copies. Once every entry is
+  // written, an empty file is left at `mark` unless that is "".
   static bool unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
-                        const std::stop_token& stop = {});
+                        const std::stop_token& stop = {}, const std::string& mark = "");
+  // Asked before each piece of an entry is written: an errno other than 0 refuses the piece, as the
+  // disk would. So a test makes a disk refuse in ways that it cannot bring about, such as a quota.
+  static inline std::function<int(const std::string& path)> refusal;
 
   // "(12/40)", or "(done)" from the start of the last entry on.
   static std::string getUnzipProgress();
@@ -45,6 +51,9 @@ class RuvoArchive {
   static UnzipFailure unzipFailure() { return unzFailure; }
   // True from the worker's start until it is done or has failed.
   static bool isUnzipping() { return unzRunning; }
+  // Whether an extraction into the resources root has ever finished, so that there is a tree to
+  // play on, if perhaps a damaged one.
+  static bool hasUnpackedTree();
 
   // Despite the name, the folder: all before the last "/" or "\", or the whole path without one.
   static std::string basename(const std::string& path);

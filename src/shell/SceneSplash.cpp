@@ -107,7 +107,14 @@ void SceneSplash::endLogo() {
 void SceneSplash::update() {
   if (RuvoRes::hasUnzipFailed()) {
     unscheduleUpdate();
-    progressLabel_->setText(failureText());
+    if (RuvoRes::unzipFailure() == UnzipFailure::NoSpace && RuvoRes::hasUnpackedTree()) {
+      // The tree that an earlier start unpacked serves, with what it lacks, until there is room to
+      // repair it; it stays marked, so that the next start tries again.
+      progressLabel_->setVisible(false);
+      loadAsset();
+    } else {
+      progressLabel_->setText(failureText());
+    }
     return;
   }
   if (RuvoRes::getUnzIsDone()) {

@@ -10,7 +10,6 @@
 #include <thread>
 #include <utility>
 
-#include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "runtime/CustomVar.h"
 #include "runtime/RuvoArchive.h"
@@ -49,15 +48,6 @@ class KillTest : public AppTest {
     EXPECT_EXIT(play(), testing::KilledBySignal(SIGKILL), "");
   }
 
-  void expectAWholeTree() {
-    for (const auto& built : fs::recursive_directory_iterator(builtTree())) {
-      const std::string name = built.path().lexically_relative(builtTree());
-      EXPECT_TRUE(engine::files().read(RuvoArchive::respath + name) ==
-                  engine::files().read(built.path().string()))
-          << name;
-    }
-  }
-
  private:
   std::mt19937 chance_;
 };
@@ -92,7 +82,7 @@ TEST_F(KillTest, DuringExtractionTheNextStartFinishesItAndKeepsTheWinnings) {
 
     launch();
     ASSERT_TRUE(app->until("SceneMenu", 600));
-    expectAWholeTree();
+    EXPECT_THAT(filesUnlikeTheBuiltTree(RuvoArchive::respath), testing::IsEmpty());
     EXPECT_EQ(saved().stars, 12);
     EXPECT_EQ(saved().bestScore, 340);
   }

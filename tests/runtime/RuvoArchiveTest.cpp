@@ -1,11 +1,14 @@
 #include "runtime/RuvoArchive.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "BuildSettings.h"
 #include "runtime/StorageTest.h"
+#include "support/SmallDisk.h"
 
 namespace kobumi::test {
 namespace {
@@ -72,6 +75,10 @@ class Extraction : public StorageTest {
   }
 
   static std::string smallTree() { return zip({{"Resources/a.bin", noise(30'000)}}, kLocked); }
+
+  static std::string contentOf(const std::string& name) {
+    return files().read(data(name)).value_or("(missing)");
+  }
 };
 
 TEST_F(Extraction, UnpacksWhatZipPacked) {
@@ -121,9 +128,12 @@ TEST_F(Extraction, DamageIsNeverReportedAsDone) {
   const std::string stored = zip({{"a", noise(5000)}}, {"-0", "-P", kPassword});
   std::string text;
   for (int i = 0; i < 5000; ++i) text += std::to_string(i * i);
+  // A repair of a tree that an earlier start extracted.
+  put(data("a"), "the old a");
   for (std::string archive : {stored, zip({{"a", text}}, kLocked), zip({{"a", text}})}) {
     archive[archive.size() / 2] ^= 1;
     expectRefused(archive, "damaged");
+    EXPECT_EQ(contentOf("a"), "the old a");
   }
   expectRefused(stored.substr(0, stored.size() / 2), "not a zip archive");
 
@@ -137,18 +147,58 @@ TEST_F(Extraction, DamageIsNeverReportedAsDone) {
 }
 
 TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
-  // A large file fails as it is written, a small one only as it is closed.
-  for (const std::string& content : {noise(100'000), noise(10)}) {
-    fs::create_symlink("/dev/full", data("b"));
-    expectRefused(zip({{"a", "1"}, {"b", content}, {"c", "3"}}, kLocked), "the disk is full");
-    EXPECT_EQ(RuvoArchive::unzipFailure(), UnzipFailure::NoSpace);
-    EXPECT_EQ(RuvoArchive::getUnzipProgress(), "(2/3)");
-    EXPECT_FALSE(fs::exists(data("a")));
-    EXPECT_FALSE(fs::is_symlink(data("b")));
+  // Room for the mount's own folder and four more.
+  const SmallDisk disk(data("disk"), 1 << 20, 5);
+  const auto fullDiskAt = [](const std::string& name) {
+    return [name] { fs::create_symlink("/dev/full", data(name + ".tmp")); };
+  };
+  const struct {
+    std::string name;
+    std::string content;
+    std::function<void()> plant;
+    std::string reason;
+    UnzipFailure kind;
+  } kCases[] = {
+      // A large file fails as it is written, a small one only as it is closed.
+      {"b", noise(100'000), fullDiskAt("b"), "it cannot be written: the disk is full",
+       UnzipFailure::NoSpace},
+      {"b", noise(10), fullDiskAt("b"), "it cannot be written: the disk is full",
+       UnzipFailure::NoSpace},
+      {"b", noise(10),
+       [] {
+         RuvoArchive::refusal = [](const std::string& path) {
+           return path.ends_with("/b") ? EDQUOT : 0;
+         };
+       },
+       "it cannot be written: the disk is full", UnzipFailure::NoSpace},
+      {"b/below-a-file", "1", [] {}, "its folder cannot be created", UnzipFailure::Damaged},
+      // Last, since it is skipped where no disk can be mounted.
+      {"disk/1/2/3/4/5/6/below-many-folders", "1", [] {},
+       "its folder cannot be created: the disk is full", UnzipFailure::NoSpace},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.name);
+    if (row.name.starts_with("disk/") && !disk.isMounted()) {
+      GTEST_SKIP() << "A small disk cannot be mounted here";
+    }
+    // A tree that an earlier start extracted.
+    put(data("a"), "the old a");
+    put(data("b"), "the old b");
+    row.plant();
+    expectRefused(
+        zip({{"a", "the new a"}, {"x", "new"}, {row.name, row.content}, {"c", "3"}}, kLocked),
+        row.reason);
+    EXPECT_EQ(RuvoArchive::unzipFailure(), row.kind);
+    EXPECT_EQ(RuvoArchive::getUnzipProgress(), "(3/4)");
+    // What it replaced is a whole new copy, what it had not begun is as it was, and what it added
+    // is gone.
+    EXPECT_EQ(contentOf("a"), "the new a");
+    EXPECT_EQ(contentOf("b"), "the old b");
+    EXPECT_FALSE(fs::exists(data("x")));
+    EXPECT_FALSE(fs::exists(data("c")));
+    EXPECT_FALSE(fs::is_symlink(data("b.tmp")));
+    RuvoArchive::refusal = nullptr;
   }
-  put(data("a"), "a file");
-  expectRefused(zip({{"a/below-a-file", "1"}}), "folder cannot be created");
-  EXPECT_EQ(RuvoArchive::unzipFailure(), UnzipFailure::Damaged);
 }
 
 TEST_F(Extraction, StopsWhenTheAppCloses) {

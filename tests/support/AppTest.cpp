@@ -1,6 +1,10 @@
 #include "support/AppTest.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -26,7 +30,24 @@ std::string textOf(const engine::JavaValue& value) {
   return concat(std::get<int>(value));
 }
 
+// Nothing for a folder or a missing file.
+std::optional<std::string> contentOf(const std::filesystem::path& path) {
+  if (!std::filesystem::is_regular_file(path)) return std::nullopt;
+  std::ostringstream content;
+  content << std::ifstream(path, std::ios::binary).rdbuf();
+  return content.str();
+}
+
 }  // namespace
+
+std::vector<std::string> filesUnlikeTheBuiltTree(const std::string& tree) {
+  std::vector<std::string> unlike;
+  for (const auto& built : std::filesystem::recursive_directory_iterator(builtTree())) {
+    const std::string name = built.path().lexically_relative(builtTree());
+    if (contentOf(tree + name) != contentOf(built.path())) unlike.push_back(name);
+  }
+  return unlike;
+}
 
 AppTest::AppTest() { options.dataDir = folder.path() + "/data"; }
 

@@ -15,6 +15,9 @@
 
 namespace kobumi::harness {
 
+// The files of the built asset tree that `tree` lacks or holds otherwise, by their names in it.
+std::vector<std::string> filesUnlikeTheBuiltTree(const std::string& tree);
+
 class AppTest : public testing::Test {
  protected:
   AppTest();

@@ -21,9 +21,11 @@ bool haveOwnMounts() {
 
 }  // namespace
 
-SmallDisk::SmallDisk(const std::string& folder, std::uintmax_t bytes) : folder_(folder) {
+SmallDisk::SmallDisk(const std::string& folder, std::uintmax_t bytes, std::uintmax_t files)
+    : folder_(folder) {
   fs::create_directories(folder_);
-  const std::string options = "size=" + std::to_string(bytes);
+  std::string options = "size=" + std::to_string(bytes);
+  if (files > 0) options += ",nr_inodes=" + std::to_string(files);
   mounted_ = haveOwnMounts() &&
              ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
 }

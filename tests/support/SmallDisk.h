@@ -10,8 +10,9 @@ namespace kobumi::test {
 
 class SmallDisk {
  public:
-  // Mounts it on `folder`, which is created when missing.
-  SmallDisk(const std::string& folder, std::uintmax_t bytes);
+  // Mounts it on `folder`, which is created when missing. With `files`, it holds no more files and
+  // folders than that, its own top folder counted.
+  SmallDisk(const std::string& folder, std::uintmax_t bytes, std::uintmax_t files = 0);
   ~SmallDisk();
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;

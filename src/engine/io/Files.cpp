@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -22,15 +23,35 @@ std::string asFolder(const std::string& path) {
 // Where a write puts the bytes until they are all on disk.
 std::string unfinished(const std::string& path) { return path + ".tmp"; }
 
-bool writeAndSync(const std::string& path, std::string_view bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
-  if (file == nullptr) return false;
-  const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
-                       std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  return std::fclose(file) == 0 && written;
+}  // namespace
+
+FileWriter::FileWriter(const std::string& path)
+    : path_(path), aside_(unfinished(path)), file_(std::fopen(aside_.c_str(), "wbe")) {}
+
+FileWriter::~FileWriter() {
+  if (file_ != nullptr) discard();
 }
 
-}  // namespace
+bool FileWriter::append(std::string_view bytes) {
+  return file_ != nullptr &&
+         (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file_) == 1);
+}
+
+bool FileWriter::finish(bool sync) {
+  if (file_ == nullptr) return false;
+  const bool written = std::fflush(file_) == 0 && (!sync || ::fsync(::fileno(file_)) == 0);
+  const bool closed = std::fclose(std::exchange(file_, nullptr)) == 0;
+  if (written && closed && std::rename(aside_.c_str(), path_.c_str()) == 0) return true;
+  discard();
+  return false;
+}
+
+void FileWriter::discard() {
+  const int why = errno;
+  if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+  ::unlink(aside_.c_str());
+  errno = why;
+}
 
 Files::Files(const std::string& assetsFolder, const std::string& writableFolder)
     : assets_(asFolder(assetsFolder)), writable_(asFolder(writableFolder)) {}
@@ -64,12 +85,8 @@ std::optional<std::string> Files::read(std::string_view path) const {
 }
 
 bool Files::write(std::string_view path, std::string_view bytes) const {
-  const std::string aside = unfinished(fullPath(path));
-  if (writeAndSync(aside, bytes) && rename(aside, path)) return true;
-  const int why = errno;
-  remove(aside);
-  errno = why;
-  return false;
+  FileWriter file(fullPath(path));
+  return file.append(bytes) && file.finish(true);
 }
 
 void Files::removeUnfinished(std::string_view path) const { remove(unfinished(fullPath(path))); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,32 @@ class Files {
  private:
   std::string assets_;
   std::string writable_;
+};
+
+// Writes a file piece by piece beside the one that it replaces, which stays whole until finish()
+// puts the new one in its place, as Files::write() does. One that is not finished is removed. When
+// a step fails, errno says why.
+class FileWriter {
+ public:
+  // At a platform path.
+  explicit FileWriter(const std::string& path);
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  bool isOpen() const { return file_ != nullptr; }
+  bool append(std::string_view bytes);
+  // With `sync` the bytes are on disk before they replace the old ones, so that even a power cut
+  // leaves one file or the other.
+  bool finish(bool sync);
+
+ private:
+  // Keeps errno.
+  void discard();
+
+  std::string path_;
+  std::string aside_;
+  std::FILE* file_;
 };
 
 // The running engine's.
