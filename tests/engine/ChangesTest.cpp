@@ -1,0 +1,279 @@
+// A scene on which nothing moves builds no frame, and any one change to it shows in the next frame
+// presented, as a frame drawn whole shows it: on every chain of back buffers that a device may
+// have.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "engine/sdl/Window.h"
+#include "engine/skeleton/Skeleton.h"
+#include "harness/App.h"
+#include "support/EngineTest.h"
+#include "support/SwapChain.h"
+
+namespace engine {
+namespace {
+
+using kobumi::test::SwapChain;
+
+constexpr Size kFrame{1024, 768};
+// Where a point is not a whole number of pixels, as on most phones.
+constexpr Size kWindow{640, 480};
+constexpr Rgb kRed{230, 40, 40};
+constexpr Rgb kBlue{40, 60, 230};
+constexpr Rgb kGrass{60, 160, 70};
+// A change plays out within this, and a still scene is watched for as long.
+constexpr double kSeconds = 2;
+const std::string kFont = kobumi::harness::builtPath("app-assets/splash/fonts/glenbold.ttf");
+
+constexpr std::string_view kAtlas = R"(
+page.png
+size: 64,64
+filter: Linear,Linear
+bar
+  rotate: false
+  xy: 0, 0
+  size: 40, 10
+  orig: 40, 10
+  offset: 0, 0
+)";
+
+// An arm that carries a 40 x 10 bar by its left end, and can raise it.
+constexpr std::string_view kArm = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+  "slots": [{"name": "hand", "bone": "arm", "attachment": "bar"}],
+  "skins": {"default": {"hand": {"bar": {"x": 20, "width": 40, "height": 10}}}},
+  "animations": {"raise": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 0.5, "angle": 90}]}}}}
+})";
+
+// The nodes of a scene on which nothing moves, though some are set every step to what they are, as
+// a game sets its score. Half of it lies on an opaque backdrop, half on nothing.
+struct Still {
+  std::shared_ptr<Scene> scene = std::make_shared<Scene>();
+  Label* score = nullptr;
+  Sprite* below = nullptr;
+  Sprite* above = nullptr;
+  Sprite* flag = nullptr;
+  Sprite* ball = nullptr;
+  DrawNode* lines = nullptr;
+  Skeleton* arm = nullptr;
+  std::shared_ptr<Node> popup;
+};
+
+struct Row {
+  const char* what;
+  std::function<void(Still&)> change;
+  // Before the scene comes to rest.
+  std::function<void(Still&)> before = [](Still&) {};
+};
+
+int differing(const Image& shown, const Image& expected) {
+  if (shown.width() != expected.width() || shown.height() != expected.height()) return -1;
+  const Pixel* end = shown.data() + static_cast<std::ptrdiff_t>(shown.width()) * shown.height();
+  int count = 0;
+  for (const Pixel *pixel = shown.data(), *other = expected.data(); pixel != end;
+       ++pixel, ++other) {
+    count += *pixel == *other ? 0 : 1;
+  }
+  return count;
+}
+
+std::shared_ptr<Sprite> spriteOf(const std::string& picture, Vec2 position, Rgb color = kWhite) {
+  auto sprite = std::make_shared<Sprite>(SpriteFrame::fromFile(picture));
+  sprite->setPosition(position);
+  sprite->setColor(color);
+  return sprite;
+}
+
+class Changes : public EngineTest, public testing::WithParamInterface<SwapChain::Platform> {
+ protected:
+  Changes() {
+    writePicture("square.png", Image(32, 32, {255, 255, 255, 255}));
+    writePicture("flag.png", Image(48, 32, {250, 180, 20, 255}));
+    writePicture("other flag.png", Image(48, 32, {20, 180, 250, 255}));
+    writePicture("page.png", Image(64, 64, {200, 120, 60, 255}));
+    // Soft at the rim, so that what lies under it shows through.
+    Image ball(48, 48);
+    for (int y = 0; y < ball.height(); ++y) {
+      for (int x = 0; x < ball.width(); ++x) {
+        const Vec2 fromCentre{static_cast<float>(x) - 23.5f, static_cast<float>(y) - 23.5f};
+        ball.at(x, y) = Pixel::of({1, 0.9f, 0.3f, 1.5f * (1 - fromCentre.length() / 24)});
+      }
+    }
+    writePicture("ball.png", ball);
+    files().write("arm.json", kArm);
+    files().write("arm.atlas", kAtlas);
+  }
+
+  static Still stillScene() {
+    Still still;
+    Scene& scene = *still.scene;
+    Node& backdrop = scene.addChild(std::make_shared<ColorLayer>(kGrass));
+    backdrop.setContentSize({400, kFrame.height});
+    backdrop.run(repeatForever(place({0, 0})));
+    Label& title = scene.addChild(std::make_shared<Label>("Skor", TextStyle{kFont, 40}));
+    title.setPosition({200, 700});
+    title.run(repeatForever(Action([](Node& node) { static_cast<Label&>(node).setText("Skor"); })));
+    // Of a fixed size, so that only the letters change.
+    still.score = &scene.addChild(
+        std::make_shared<Label>("12", TextStyle{.font = kFont, .size = 40, .box = {160, 60}}));
+    still.score->setPosition({200, 620});
+    still.below = &scene.addChild(spriteOf("square.png", {150, 300}, kRed));
+    still.below->setScale(2);
+    still.above = &scene.addChild(spriteOf("square.png", {190, 330}, kBlue));
+    still.above->setScale(2);
+    still.ball = &scene.addChild(spriteOf("ball.png", {380, 150}));
+    still.flag = &scene.addChild(spriteOf("flag.png", {600, 600}));
+    still.lines = &scene.addChild(std::make_shared<DrawNode>());
+    still.lines->drawLine({{600, 400}, {900, 420}, 6, kRed});
+    still.lines->drawLine({{600, 440}, {900, 380}, 3, kWhite});
+    still.arm =
+        &scene.addChild(std::make_shared<Skeleton>(SkeletonData::read("arm.json", "arm.atlas", 3)));
+    still.arm->setPosition({700, 150});
+    still.popup = std::make_shared<MessageBox>("Tunggu sebentar", "Halo", kFont);
+    return still;
+  }
+
+  // Shows the scene, and watches it stand still: after its first frame it builds no other.
+  void comeToRest(const Still& still) {
+    director().replaceScene(still.scene);
+    director().step();
+    EXPECT_TRUE(changes.presentChanges()) << "a new scene is presented";
+    const int built = changes.counts().built;
+    for (int step = 0; step < steps(kSeconds); ++step) {
+      director().step();
+      changes.presentChanges();
+    }
+    EXPECT_EQ(changes.counts().built - built, 0)
+        << "draw lists built over " << kSeconds << " s of a still scene";
+    expectAsDrawnWhole("at rest before the change");
+  }
+
+  // Steps until a step builds no frame, holding each picture presented on the way against a frame
+  // drawn whole.
+  void playOut() {
+    for (int step = 2; step < steps(kSeconds); ++step) {
+      const int built = changes.counts().built;
+      director().step();
+      const bool presented = changes.presentChanges();
+      if (presented || changes.counts().built == built) {
+        const std::string when =
+            concat(presented ? "presented " : "at rest ", step, " steps after the change");
+        if (!expectAsDrawnWhole(when) || !presented) return;
+      }
+    }
+    ADD_FAILURE() << "still changing after " << kSeconds << " s";
+  }
+
+  bool expectAsDrawnWhole(std::string_view when) {
+    const int wrong = differing(changes.pixels(), whole.capture());
+    EXPECT_EQ(wrong, 0) << "pixels of the picture shown differ from the frame drawn whole, "
+                        << when;
+    return wrong == 0;
+  }
+
+  static int steps(double seconds) {
+    return static_cast<int>(std::lround(seconds / Director::kStep));
+  }
+
+  Window changes{{.mode = WindowOptions::Mode::Offscreen,
+                  .size = kWindow,
+                  .presentation = SwapChain::of(GetParam())}};
+  Window whole{{.mode = WindowOptions::Mode::Offscreen, .size = kWindow}};
+};
+
+TEST_P(Changes, EachShowsInTheNextFramePresentedAsInOneDrawnWhole) {
+  const auto open = [](Still& still) { director().showOverlay(still.popup); };
+  const Row rows[] = {
+      {"a child added",
+       [](Still& still) {
+         still.flag->addChild(spriteOf("square.png", {0, 0}, kGrass));
+       }},
+      {"a child removed", [](Still& still) { still.above->removeFromParent(); }},
+      // Two quads that overlap change places, and nothing else about them changes.
+      {"the z-order changed", [](Still& still) { still.below->setZOrder(1); }},
+      {"a label's text set", [](Still& still) { still.score->setText("47"); }},
+      {"particles thrown, until the last dies",
+       [](Still& still) {
+         constexpr Tint kSpark{1, 1, 0.6f, 1};
+         still.scene
+             ->addChild(std::make_shared<Particles>(ParticleSettings{.count = 1,
+                                                                     .duration = 0.001f,
+                                                                     .life = {0.25f, 0},
+                                                                     .speed = {0, 0},
+                                                                     .startColor = {kSpark, {}},
+                                                                     .endColor = {kSpark, {}}}))
+             .setPosition({850, 600});
+       }},
+      {"a draw node cleared", [](Still& still) { still.lines->clear(); }},
+      {"a node hidden", [](Still& still) { still.flag->setVisible(false); }},
+      {"a sprite's frame set",
+       [](Still& still) { still.flag->setFrame(SpriteFrame::fromFile("other flag.png")); }},
+      {"opacity", [](Still& still) { still.flag->setOpacity(100); }},
+      {"colour", [](Still& still) { still.flag->setColor(kRed); }},
+      {"a skeleton posed", [](Still& still) { still.arm->setAnimation(0, "raise", false); }},
+      {"a fade",
+       [](Still&) { director().replaceScene(std::make_shared<Scene>(), Transition::fade(0.25f)); }},
+      {"a slide",
+       [](Still&) {
+         director().replaceScene(std::make_shared<Scene>(), Transition::slideFromTop(0.25f));
+       }},
+      {"an overlay opened", open},
+      {"an overlay closed", [](Still& still) { still.popup->removeFromParent(); }, open},
+      // Where no opaque quad lies under it, what it leaves must be cleared.
+      {"a sprite moved off the backdrop",
+       [](Still& still) {
+         still.ball->run(moveBy(0.5f, {300, 40}));
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Still still = stillScene();
+    row.before(still);
+    comeToRest(still);
+    const Image before = changes.pixels();
+    row.change(still);
+    director().step();
+    if (changes.presentChanges()) {
+      EXPECT_GT(differing(changes.pixels(), before), 0) << "the change does not show";
+      if (expectAsDrawnWhole("in the first frame after the change")) playOut();
+    } else {
+      ADD_FAILURE() << "nothing was presented after the change";
+    }
+    still.popup->removeFromParent();
+  }
+  if (GetParam().knowsItsPixels()) {
+    EXPECT_GT(changes.counts().shownInPart, changes.counts().shownWhole)
+        << "most frames leave out what did not change";
+  }
+}
+
+std::string nameOf(const testing::TestParamInfo<SwapChain::Platform>& platform) {
+  std::string name;
+  bool capital = false;
+  for (const char letter : platform.param.name) {
+    if (std::isalnum(static_cast<unsigned char>(letter)) == 0) {
+      capital = true;
+    } else {
+      name +=
+          capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+      capital = false;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, Changes, testing::ValuesIn(SwapChain::platforms()), nameOf);
+
+}  // namespace
+}  // namespace engine
