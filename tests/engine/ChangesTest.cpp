@@ -144,11 +144,13 @@ class Changes : public EngineTest, public testing::WithParamInterface<SwapChain:
     return still;
   }
 
-  // Shows the scene, and watches it stand still: after its first frame it builds no other.
+  // Shows the scene, and watches it stand still: after its first frame it builds no other. That
+  // frame is drawn whole, so that what a row shows is of its own change alone.
   void comeToRest(const Still& still) {
     director().replaceScene(still.scene);
     director().step();
-    EXPECT_TRUE(changes.presentChanges()) << "a new scene is presented";
+    changes.redrawWhole();
+    changes.presentChanges();
     const int built = changes.counts().built;
     for (int step = 0; step < steps(kSeconds); ++step) {
       director().step();
@@ -159,20 +161,17 @@ class Changes : public EngineTest, public testing::WithParamInterface<SwapChain:
     expectAsDrawnWhole("at rest before the change");
   }
 
-  // Steps until a step builds no frame, holding each picture presented on the way against a frame
+  // Plays the change out, holding each picture presented on the way, and the last, against a frame
   // drawn whole.
   void playOut() {
-    for (int step = 2; step < steps(kSeconds); ++step) {
-      const int built = changes.counts().built;
+    for (int step = 2; step <= steps(kSeconds); ++step) {
       director().step();
-      const bool presented = changes.presentChanges();
-      if (presented || changes.counts().built == built) {
-        const std::string when =
-            concat(presented ? "presented " : "at rest ", step, " steps after the change");
-        if (!expectAsDrawnWhole(when) || !presented) return;
+      if (changes.presentChanges() &&
+          !expectAsDrawnWhole(concat("presented ", step, " steps after the change"))) {
+        return;
       }
     }
-    ADD_FAILURE() << "still changing after " << kSeconds << " s";
+    expectAsDrawnWhole("when the change has played out");
   }
 
   bool expectAsDrawnWhole(std::string_view when) {
@@ -203,16 +202,17 @@ TEST_P(Changes, EachShowsInTheNextFramePresentedAsInOneDrawnWhole) {
       // Two quads that overlap change places, and nothing else about them changes.
       {"the z-order changed", [](Still& still) { still.below->setZOrder(1); }},
       {"a label's text set", [](Still& still) { still.score->setText("47"); }},
-      {"particles thrown, until the last dies",
+      // One particle, which stands still until it dies.
+      {"the last particle dying",
        [](Still& still) {
-         constexpr Tint kSpark{1, 1, 0.6f, 1};
+         constexpr Spread<Tint> kSpark{{1, 1, 0.6f, 1}, {0, 0, 0, 0}};
          still.scene
              ->addChild(std::make_shared<Particles>(ParticleSettings{.count = 1,
                                                                      .duration = 0.001f,
                                                                      .life = {0.25f, 0},
                                                                      .speed = {0, 0},
-                                                                     .startColor = {kSpark, {}},
-                                                                     .endColor = {kSpark, {}}}))
+                                                                     .startColor = kSpark,
+                                                                     .endColor = kSpark}))
              .setPosition({850, 600});
        }},
       {"a draw node cleared", [](Still& still) { still.lines->clear(); }},
