@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrame.h"
@@ -36,26 +39,6 @@ constexpr Rgb kGrass{60, 160, 70};
 constexpr double kSeconds = 2;
 const std::string kFont = kobumi::harness::builtPath("app-assets/splash/fonts/glenbold.ttf");
 
-constexpr std::string_view kAtlas = R"(
-page.png
-size: 64,64
-filter: Linear,Linear
-bar
-  rotate: false
-  xy: 0, 0
-  size: 40, 10
-  orig: 40, 10
-  offset: 0, 0
-)";
-
-// An arm that carries a 40 x 10 bar by its left end, and can raise it.
-constexpr std::string_view kArm = R"({
-  "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
-  "slots": [{"name": "hand", "bone": "arm", "attachment": "bar"}],
-  "skins": {"default": {"hand": {"bar": {"x": 20, "width": 40, "height": 10}}}},
-  "animations": {"raise": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 0.5, "angle": 90}]}}}}
-})";
-
 // The nodes of a scene on which nothing moves, though some are set every step to what they are, as
 // a game sets its score. Half of it lies on an opaque backdrop, half on nothing.
 struct Still {
@@ -66,7 +49,7 @@ struct Still {
   Sprite* flag = nullptr;
   Sprite* ball = nullptr;
   DrawNode* lines = nullptr;
-  Skeleton* arm = nullptr;
+  Skeleton* cat = nullptr;
   std::shared_ptr<Node> popup;
 };
 
@@ -101,7 +84,6 @@ class Changes : public EngineTest, public testing::WithParamInterface<SwapChain:
     writePicture("square.png", Image(32, 32, {255, 255, 255, 255}));
     writePicture("flag.png", Image(48, 32, {250, 180, 20, 255}));
     writePicture("other flag.png", Image(48, 32, {20, 180, 250, 255}));
-    writePicture("page.png", Image(64, 64, {200, 120, 60, 255}));
     // Soft at the rim, so that what lies under it shows through.
     Image ball(48, 48);
     for (int y = 0; y < ball.height(); ++y) {
@@ -111,8 +93,6 @@ class Changes : public EngineTest, public testing::WithParamInterface<SwapChain:
       }
     }
     writePicture("ball.png", ball);
-    files().write("arm.json", kArm);
-    files().write("arm.atlas", kAtlas);
   }
 
   static Still stillScene() {
@@ -137,9 +117,10 @@ class Changes : public EngineTest, public testing::WithParamInterface<SwapChain:
     still.lines = &scene.addChild(std::make_shared<DrawNode>());
     still.lines->drawLine({{600, 400}, {900, 420}, 6, kRed});
     still.lines->drawLine({{600, 440}, {900, 380}, 3, kWhite});
-    still.arm =
-        &scene.addChild(std::make_shared<Skeleton>(SkeletonData::read("arm.json", "arm.atlas", 3)));
-    still.arm->setPosition({700, 150});
+    const std::string cat = kobumi::harness::builtTree() + "spine/darat/kucing/skeleton";
+    still.cat = &scene.addChild(
+        std::make_shared<Skeleton>(SkeletonData::read(cat + ".json", cat + ".atlas", 0.5f)));
+    still.cat->setPosition({800, 60});
     still.popup = std::make_shared<MessageBox>("Tunggu sebentar", "Halo", kFont);
     return still;
   }
@@ -193,7 +174,7 @@ class Changes : public EngineTest, public testing::WithParamInterface<SwapChain:
 
 TEST_P(Changes, EachShowsInTheNextFramePresentedAsInOneDrawnWhole) {
   const auto open = [](Still& still) { director().showOverlay(still.popup); };
-  const Row rows[] = {
+  const std::vector<Row> rows{
       {"a child added",
        [](Still& still) {
          still.flag->addChild(spriteOf("square.png", {0, 0}, kGrass));
@@ -221,7 +202,7 @@ TEST_P(Changes, EachShowsInTheNextFramePresentedAsInOneDrawnWhole) {
        [](Still& still) { still.flag->setFrame(SpriteFrame::fromFile("other flag.png")); }},
       {"opacity", [](Still& still) { still.flag->setOpacity(100); }},
       {"colour", [](Still& still) { still.flag->setColor(kRed); }},
-      {"a skeleton posed", [](Still& still) { still.arm->setAnimation(0, "raise", false); }},
+      {"a skeleton posed", [](Still& still) { still.cat->setAnimation(0, "KucingKlik1", false); }},
       {"a fade",
        [](Still&) { director().replaceScene(std::make_shared<Scene>(), Transition::fade(0.25f)); }},
       {"a slide",
