@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class SwapChain : public engine::Presentation {
 
     // Whether the back buffer's pixels are known before a frame is drawn over them.
     bool knowsItsPixels() const { return kind == Kind::CopiedInPart || tellsAge; }
+    friend void PrintTo(const Platform& platform, std::ostream* out) { *out << platform.name; }
   };
 
   // Ages 0 (unknown), 1, 2 and 3, a part copied, and whole swaps.
