@@ -12,8 +12,10 @@
 namespace kobumi::harness {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -36,7 +38,7 @@ class DriverTest : public testing::Test {
 
 TEST_F(DriverTest, EachCommandGetsItsEventsAndOneReply) {
   drive("wait 1\ntap 5 5\nfly\nwait soon\nopen SceneNone\nuntil SceneMenu 1\ntree\n");
-  const auto failure = testing::AllOf(StartsWith(R"({"ok":false,)"), HasSubstr(R"("error":")"));
+  const auto failure = AllOf(StartsWith(R"({"ok":false,)"), HasSubstr(R"("error":")"));
   EXPECT_THAT(replies, ElementsAre(R"({"ok":true,"t":1.0,"screen":"SceneSplash"})",
                                    R"({"ok":true,"t":1.0333,"screen":"SceneSplash"})", failure,
                                    failure, failure, failure,
@@ -56,6 +58,20 @@ TEST_F(DriverTest, ItStopsWhenTheAppEndsItself) {
   drive("until SceneLoading\nopen SceneBye\nwait 5\nwait 1\n");
   EXPECT_EQ(replies.size(), 3);
   EXPECT_THAT(events, Contains(HasSubstr(R"("event":"exit"})")));
+}
+
+// Before the splash is over a screen has no pictures, on a first start and on a later one alike.
+TEST_F(DriverTest, AScreenOpensOnlyAfterTheSplash) {
+  drive("open SceneMenu\nuntil SceneLoading\nopen SceneMenu\n");
+  drive("wait 1\nopen SceneMenu\n");
+  const auto refused = [](const std::string& time) {
+    return AllOf(StartsWith(R"({"ok":false,"t":)" + time + R"(,"screen":"SceneSplash",)"),
+                 EndsWith(R"("error":"the assets are not unpacked and loaded yet: )"
+                          R"(wait until SceneMenu first"})"));
+  };
+  const auto done = StartsWith(R"({"ok":true,)");
+  EXPECT_THAT(replies, ElementsAre(refused("0.0"), done, AllOf(done, EndsWith(R"("SceneMenu"})")),
+                                   done, refused("1.0")));
 }
 
 // Needs OpenGL, though no display.

@@ -110,6 +110,10 @@ void until(App& app, Words& words) {
 
 void open(App& app, Words& words) {
   const std::string screen = words.rest("a screen");
+  // The splash unpacks the assets on a first start and loads their pictures on every start: a
+  // screen that comes before it is over draws black.
+  require(App::screen() != "SceneSplash",
+          "the assets are not unpacked and loaded yet: wait until SceneMenu first");
   require(app.open(screen), concat("there is no screen ", screen));
 }
 
