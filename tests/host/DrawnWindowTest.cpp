@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -197,6 +198,10 @@ class Windowed {
  private:
   ::Window xWindow_ = 0;
 };
+
+// So that a failure names its case.
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 using Case = std::tuple<Way, Shape>;
 
