@@ -111,7 +111,7 @@ struct Window::Surface {
     ++counts.built;
   }
 
-  void beginFrame(Size size) {
+  void beginFrame(Size size) const {
     presentation->beginFrame(renderer.get(), static_cast<int>(size.width),
                              static_cast<int>(size.height));
   }
