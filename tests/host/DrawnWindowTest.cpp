@@ -74,6 +74,10 @@ constexpr std::array kWays{
 constexpr const char* kScreen = "2560x1440";
 
 class Windowed {
+ public:
+  Windowed(const Windowed&) = delete;
+  Windowed& operator=(const Windowed&) = delete;
+
  protected:
   Windowed(const Way& way, const Shape& shape) {
     ::setenv("DISPLAY", server_.display().c_str(), 1);
@@ -102,8 +106,6 @@ class Windowed {
       window->presentChanges();
     });
   }
-  Windowed(const Windowed&) = delete;
-  Windowed& operator=(const Windowed&) = delete;
   ~Windowed() { ::unsetenv("SDL_VIDEODRIVER"); }
 
   // Opens the parents' area, and lets the shot's whole frame be shown: from then on nothing moves.
