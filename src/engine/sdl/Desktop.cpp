@@ -99,16 +99,12 @@ class Loop {
   }
 
   void handle(const SDL_WindowEvent& event) {
+    window_.handle(event);
     const bool gone =
         event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
     const bool back = event.event == SDL_WINDOWEVENT_RESTORED ||
                       event.event == SDL_WINDOWEVENT_SHOWN ||
                       event.event == SDL_WINDOWEVENT_MAXIMIZED;
-    // What the window showed may be gone, or it has another size.
-    if (back || event.event == SDL_WINDOWEVENT_EXPOSED ||
-        event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      window_.redrawWhole();
-    }
     if (gone && !std::exchange(inBackground_, true)) application_.applicationDidEnterBackground();
     if (back && std::exchange(inBackground_, false)) application_.applicationWillEnterForeground();
   }

@@ -61,6 +61,16 @@ class Glx : public Presentation {
 
   Kind kind() const override { return copySubBuffer_ != nullptr ? Kind::CopiedInPart : Kind::Aged; }
 
+  void beginFrame(SDL_Renderer* /*renderer*/, int width, int height) override {
+    // Only a swap makes the driver take the window's new size: until then it would draw into a
+    // buffer of the old one, and refuse to copy more than that.
+    if (copySubBuffer_ != nullptr && width_ > 0 && (width != width_ || height != height_)) {
+      SDL_GL_SwapWindow(window_);
+    }
+    width_ = width;
+    height_ = height;
+  }
+
   int backBufferAge() const override {
     if (copySubBuffer_ != nullptr) return 1;
     unsigned int age = 0;
@@ -69,16 +79,10 @@ class Glx : public Presentation {
   }
 
   bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-               bool resized) override {
+               bool /*resized*/) override {
     if (copySubBuffer_ == nullptr) {
       SDL_RenderPresent(renderer);
       return true;
-    }
-    // Only a swap makes the driver take the window's new size, and copying more than its old one
-    // would be refused.
-    if (resized) {
-      SDL_RenderPresent(renderer);
-      return false;
     }
     int width = 0;
     int height = 0;
@@ -100,6 +104,8 @@ class Glx : public Presentation {
   unsigned long drawable_;
   QueryDrawable queryDrawable_;
   CopySubBuffer copySubBuffer_;
+  int width_ = 0;
+  int height_ = 0;
 };
 
 // What GLX offers the window, of what `wanted` allows; nothing where the window is not on X.

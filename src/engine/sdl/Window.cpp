@@ -111,7 +111,7 @@ struct Window::Surface {
     ++counts.built;
   }
 
-  void beginFrame(Size size) {
+  void beginFrame(Size size) const {
     presentation->beginFrame(renderer.get(), static_cast<int>(size.width),
                              static_cast<int>(size.height));
   }
@@ -309,6 +309,20 @@ void Window::present() { surface_->presentWhole(size()); }
 bool Window::presentChanges() { return surface_->presentChanges(size()); }
 
 void Window::redrawWhole() { surface_->wholeNeeded = true; }
+
+void Window::handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    // What the window showed may be gone, or it has another size.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return redrawWhole();
+    default:
+      return;
+  }
+}
 
 Image Window::capture() {
   const Size pixels = size();

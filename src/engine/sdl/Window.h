@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 
 struct SDL_Renderer;
+struct SDL_WindowEvent;
 
 namespace engine {
 
@@ -71,6 +72,8 @@ class Window {
   bool presentChanges();
   // The next frame is drawn and shown whole, as when the window was exposed or came back.
   void redrawWhole();
+  // What an event of the window means for drawing.
+  void handle(const SDL_WindowEvent& event);
   // Draws the current frame whole, and reads it without showing it.
   Image capture();
   // Reads what the screen shows, without drawing, where that can be read: on a surface that keeps
