@@ -76,8 +76,7 @@ int SwapChain::backBufferAge() const {
   return 0;
 }
 
-bool SwapChain::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-                        bool /*resized*/) {
+void SwapChain::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole) {
   Buffer& drawn = back();
   drawn.pixels = Image(noise_.width(), noise_.height());
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(),
@@ -86,7 +85,7 @@ bool SwapChain::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects,
   if (platform_.kind != Kind::CopiedInPart) {
     screen_ = drawn.pixels;
     next_ = (next_ + 1) % buffers_.size();
-    return true;
+    return;
   }
   const SDL_Rect all{0, 0, screen_.width(), screen_.height()};
   for (const SDL_Rect& rect : whole ? std::span(&all, 1) : rects) {
@@ -94,7 +93,6 @@ bool SwapChain::present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects,
       std::copy_n(&drawn.pixels.at(rect.x, y), rect.w, &screen_.at(rect.x, y));
     }
   }
-  return true;
 }
 
 }  // namespace kobumi::test

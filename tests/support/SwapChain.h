@@ -40,8 +40,7 @@ class SwapChain : public engine::Presentation {
   Kind kind() const override { return platform_.kind; }
   void beginFrame(SDL_Renderer* renderer, int width, int height) override;
   int backBufferAge() const override;
-  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-               bool resized) override;
+  void present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole) override;
   std::optional<engine::Image> shown() const override { return screen_; }
 
  private:

@@ -33,10 +33,9 @@ class Whole : public Presentation {
 
   Kind kind() const override { return kind_; }
   int backBufferAge() const override { return kind_ == Kind::Kept ? 1 : 0; }
-  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> /*rects*/, bool /*whole*/,
-               bool /*resized*/) override {
+  void present(SDL_Renderer* renderer, std::span<const SDL_Rect> /*rects*/,
+               bool /*whole*/) override {
     SDL_RenderPresent(renderer);
-    return true;
   }
 
  private:
@@ -78,24 +77,22 @@ class Glx : public Presentation {
     return static_cast<int>(age);
   }
 
-  bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-               bool /*resized*/) override {
+  void present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole) override {
     if (copySubBuffer_ == nullptr) {
       SDL_RenderPresent(renderer);
-      return true;
+      return;
     }
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     if (whole) {
       copySubBuffer_(display_, drawable_, 0, 0, width, height);
-      return true;
+      return;
     }
     // Counted from the lower left corner.
     for (const SDL_Rect& rect : rects) {
       copySubBuffer_(display_, drawable_, rect.x, height - rect.y - rect.h, rect.w, rect.h);
     }
-    return true;
   }
 
  private:

@@ -38,10 +38,8 @@ class Presentation {
   // How many frames ago the back buffer's pixels were drawn: 1 for the last frame, 0 for unknown.
   virtual int backBufferAge() const = 0;
   // Shows the back buffer, or only the rectangles of it (in pixels from the window's top left)
-  // where that can be done. The renderer's commands must have been flushed. False when the back
-  // buffer's pixels are unknown afterwards, although backBufferAge() would not say so.
-  virtual bool present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole,
-                       bool resized) = 0;
+  // where that can be done. The renderer's commands must have been flushed.
+  virtual void present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole) = 0;
   // What the screen shows, where that can be read apart from the back buffer.
   virtual std::optional<Image> shown() const { return std::nullopt; }
 };

@@ -172,7 +172,7 @@ struct Window::Surface {
       shownRects.push_back({static_cast<int>(port.x) + part.x, static_cast<int>(port.y) + part.y,
                             part.width, part.height});
     }
-    if (!presentation->present(renderer.get(), shownRects, drawsWhole, resized)) forgetShown();
+    presentation->present(renderer.get(), shownRects, drawsWhole);
     return true;
   }
 
@@ -181,7 +181,7 @@ struct Window::Surface {
     beginFrame(size);
     drawWhole();
     SDL_RenderFlush(renderer.get());
-    presentation->present(renderer.get(), {}, true, size != shownSize);
+    presentation->present(renderer.get(), {}, true);
     shownSize = size;
     forgetShown();
   }
@@ -327,6 +327,8 @@ void Window::handle(const SDL_WindowEvent& event) {
 Image Window::capture() {
   const Size pixels = size();
   surface_->build(pixels);
+  // Where the window has just grown, so that the frame is drawn at its new size.
+  surface_->beginFrame(pixels);
   surface_->drawWhole();
   surface_->forgetShown();
   return surface_->read(pixels);
