@@ -261,12 +261,13 @@ TEST_P(DrawnWindow, AStillScreenIsShownAgainWhereTheWindowLostIt) {
 
   const Size resized = std::get<Shape>(GetParam()).resized;
   SDL_SetWindowSize(sdlWindow, static_cast<int>(resized.width), static_cast<int>(resized.height));
-  // Before the window has had the event of its new size, as where the display tells it late.
+  // A shot before any frame of the new size, and that frame before the window has had the event
+  // of its new size, as where the display tells it late.
+  const Image resizedShot = window->capture();
   window->presentChanges();
   const Image first = shown();
   app->wait(0.5);
   const Image later = shown();
-  const Image resizedShot = window->capture();
   EXPECT_EQ(differing(first, resizedShot), 0) << "in the first frame after a resize";
   EXPECT_EQ(differing(later, resizedShot), 0) << "after a resize";
 }

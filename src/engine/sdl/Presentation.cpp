@@ -31,7 +31,6 @@ class Whole : public Presentation {
  public:
   explicit Whole(Kind kind) : kind_(kind) {}
 
-  Kind kind() const override { return kind_; }
   int backBufferAge() const override { return kind_ == Kind::Kept ? 1 : 0; }
   void present(SDL_Renderer* renderer, std::span<const SDL_Rect> /*rects*/,
                bool /*whole*/) override {
@@ -57,8 +56,6 @@ class Glx : public Presentation {
         drawable_(drawable),
         queryDrawable_(queryDrawable),
         copySubBuffer_(copySubBuffer) {}
-
-  Kind kind() const override { return copySubBuffer_ != nullptr ? Kind::CopiedInPart : Kind::Aged; }
 
   void beginFrame(SDL_Renderer* /*renderer*/, int width, int height) override {
     // Only a swap makes the driver take the window's new size: until then it would draw into a
