@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -46,8 +47,19 @@ template <class... Pieces>
 // `why` is the errno of the write.
 template <class... Pieces>
 [[noreturn]] void failWriting(int why, const Pieces&... reason) {
-  if (why != ENOSPC && why != EDQUOT) fail(reason...);
-  throw Failure(UnzipFailure::NoSpace, concat(reason..., ": the disk is full"));
+  switch (why) {
+    case ENOSPC:
+    case EDQUOT:
+      throw Failure(UnzipFailure::NoSpace, concat(reason..., ": the disk is full"));
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case EIO:
+      throw Failure(UnzipFailure::Unwritable,
+                    concat(reason..., ": the folder cannot be written (", std::strerror(why), ")"));
+    default:
+      fail(reason...);
+  }
 }
 
 bool isSet(const std::string& root) { return root.size() > kLongestUnsetRoot; }
@@ -68,19 +80,6 @@ std::string readAsset(std::string_view path) {
   return std::move(*bytes);
 }
 
-// The blob is the zip archive with a marker put in; without one, its first six bytes are filler.
-void restoreArchive(const std::string& zipPath) {
-  constexpr std::string_view kMarker = settings::kArchiveMarker;
-  std::string blob = readAsset(kArchiveBlob);
-  if (blob.size() <= kMarker.size()) fail(kArchiveBlob, " is too short");
-  const std::size_t found =
-      std::string_view(blob).substr(0, kLastMarkerPosition + kMarker.size()).find(kMarker);
-  blob.erase(found == std::string_view::npos ? 0 : found, kMarker.size());
-  // One that a kill left would take the space twice over until it is replaced.
-  files().remove(zipPath);
-  if (!files().write(zipPath, blob)) failWriting(errno, "cannot write ", zipPath);
-}
-
 bool staysInsideFolder(std::string name) {
   std::ranges::replace(name, '\\', '/');
   return !name.empty() && !name.starts_with('/') && name.find('\0') == std::string::npos &&
@@ -97,12 +96,55 @@ void createFolders(const std::string& path) {
   if (error) failWriting(error.value(), "its folder cannot be created");
 }
 
-// The errno of a piece that could not be written, or 0.
-int writePiece(engine::FileWriter& file, const std::string& path, std::string_view piece) {
-  if (RuvoArchive::refusal) {
-    if (const int refused = RuvoArchive::refusal(path)) return refused;
+// A file written piece by piece beside the one that it replaces, which stays whole until the last
+// piece is. Between pieces the app may close; a piece that cannot be written fails, said as `what`.
+class Output {
+ public:
+  Output(const std::string& path, std::string what, const std::stop_token& stop)
+      : path_(path), what_(std::move(what)), stop_(stop), file_(path) {
+    if (!file_.isOpen()) failWriting(errno, what_);
   }
-  return file.append(piece) ? 0 : errno;
+
+  void write(std::string_view piece) {
+    heed(stop_);
+    if (const int why = refused(piece)) failWriting(why, what_);
+  }
+
+  void finish(bool sync) {
+    if (!file_.finish(sync)) failWriting(errno, what_);
+  }
+
+ private:
+  // The errno of a piece that could not be written, or 0.
+  int refused(std::string_view piece) {
+    if (RuvoArchive::refusal) {
+      if (const int why = RuvoArchive::refusal(path_)) return why;
+    }
+    return file_.append(piece) ? 0 : errno;
+  }
+
+  const std::string& path_;
+  std::string what_;
+  const std::stop_token& stop_;
+  engine::FileWriter file_;
+};
+
+// The blob is the zip archive with a marker put in; without one, its first six bytes are filler.
+void restoreArchive(const std::string& zipPath, const std::stop_token& stop) {
+  constexpr std::string_view kMarker = settings::kArchiveMarker;
+  constexpr std::size_t kPiece = 1 << 20;
+  std::string blob = readAsset(kArchiveBlob);
+  if (blob.size() <= kMarker.size()) fail(kArchiveBlob, " is too short");
+  const std::size_t found =
+      std::string_view(blob).substr(0, kLastMarkerPosition + kMarker.size()).find(kMarker);
+  blob.erase(found == std::string_view::npos ? 0 : found, kMarker.size());
+  // One that a kill left would take the space twice over until it is replaced.
+  files().remove(zipPath);
+  Output archive(zipPath, concat("cannot write ", zipPath), stop);
+  for (std::size_t at = 0; at < blob.size(); at += kPiece) {
+    archive.write(std::string_view(blob).substr(at, kPiece));
+  }
+  archive.finish(true);
 }
 
 // Writes the entry beside the file that it replaces, so that a disk that is full halfway leaves the
@@ -112,16 +154,12 @@ void extractEntry(engine::ZipReader& archive, const std::string& path, const std
   createFolders(RuvoArchive::basename(path));
   if (path.ends_with('/')) return;
 
-  engine::FileWriter file(path);
-  if (!file.isOpen()) failWriting(errno, "it cannot be written");
-  archive.readEntry(password, [&](std::string_view chunk) {
-    heed(stop);
-    if (const int why = writePiece(file, path, chunk)) failWriting(why, "it cannot be written");
-  });
+  Output file(path, "it cannot be written", stop);
+  archive.readEntry(password, [&](std::string_view chunk) { file.write(chunk); });
   const bool replaces = files().exists(path);
   // Not synced, which would make the extraction many times slower: a file that a power cut spoils
   // is met as any other damage is, and extracted again.
-  if (!file.finish(false)) failWriting(errno, "it cannot be written");
+  file.finish(false);
   if (!replaces) created.push_back(path);
 }
 
@@ -170,20 +208,27 @@ bool RuvoArchive::hasUnpackedTree() {
 }
 
 void RuvoArchive::unzipResources() {
-  reset();
+  unzTotal = unzProcessed = 0;
+  unzDone = false;
+  unzFailure = UnzipFailure::None;
   respath = usableRoot(savedRoot());
   unzRunning = true;
   // Restoring the archive copies tens of megabytes, which the splash's animation must not wait for.
-  engine::startWorker([mark = concat(respath, kUnpackedMark)](const std::stop_token& stop) {
+  engine::startWorker([tree = respath](const std::stop_token& stop) {
+    const std::string zipPath = files().writablePath() + "dat.zip";
+    // A killed extraction leaves the file that it was writing unfinished. Such files would take
+    // the room that this one needs, and no repair that stops before them would reach them.
+    files().removeUnfinishedBelow(tree);
     try {
-      const std::string zipPath = files().writablePath() + "dat.zip";
       const std::string password =
           concat(settings::kArchivePasswordPiece, readAsset(kPasswordAsset));
-      restoreArchive(zipPath);
+      restoreArchive(zipPath, stop);
       heed(stop);
-      unzipFile(zipPath, true, password, stop, mark);
+      unzipFile(zipPath, true, password, stop, concat(tree, kUnpackedMark));
     } catch (const std::runtime_error& error) {
       engine::log("Cannot extract the assets: ", error.what());
+      // It is restored afresh at every try, and is tens of megabytes.
+      files().remove(zipPath);
       unzFailure = kindOf(error);
     }
     unzRunning = false;

@@ -19,7 +19,21 @@ inline constexpr std::string_view kAssetLoadedKey = "assetLoaded";
 inline constexpr std::string_view kResourcesPathKey = "resourcespath";
 
 // Why an extraction failed.
-enum class UnzipFailure { None, NoSpace, Damaged };
+enum class UnzipFailure {
+  None,
+  // The disk is full.
+  NoSpace,
+  // The disk refuses to be written: it is read-only, the folder is not ours, or it fails.
+  Unwritable,
+  // The archive or a file in the way is bad.
+  Damaged,
+};
+
+// Whether the disk kept the extraction from finishing, and not what it had to unpack: a later
+// start may well succeed, and in the meantime a tree that is there serves.
+constexpr bool isTheDisks(UnzipFailure failure) {
+  return failure == UnzipFailure::NoSpace || failure == UnzipFailure::Unwritable;
+}
 
 class RuvoArchive {
  public:
@@ -30,7 +44,9 @@ class RuvoArchive {
   // is gone gives way to the one in the writable folder.
   static std::string getResourcesPath();
 
-  // Sets the resources root, restores the archive from its disguise and starts the worker.
+  // Sets the resources root and starts the worker, which removes what an earlier one left
+  // unfinished in the tree, restores the archive from its disguise and extracts it. Whatever ends
+  // it, the app's closing too, the restored archive is not left behind.
   static void unzipResources();
 
   // Extracts every entry into the folder that holds the archive; "" is no password. Each file is
@@ -40,8 +56,9 @@ class RuvoArchive {
   // written, an empty file is left at `mark` unless that is "".
   static bool unzipFile(const std::string& zipPath, bool removeZip, const std::string& password,
                         const std::stop_token& stop = {}, const std::string& mark = "");
-  // Asked before each piece of an entry is written: an errno other than 0 refuses the piece, as the
-  // disk would. So a test makes a disk refuse in ways that it cannot bring about, such as a quota.
+  // Asked before each piece of the restored archive or of an entry is written: an errno other than
+  // 0 refuses the piece, as the disk would. So a test makes a disk refuse in ways that it cannot
+  // bring about, such as a quota or an I/O error, or holds the worker at a moment of its choosing.
   static inline std::function<int(const std::string& path)> refusal;
 
   // "(12/40)", or "(done)" from the start of the last entry on.

@@ -15,10 +15,16 @@ constexpr int kStreakCount = 7;
 constexpr Vec2 kProgressPlace{512, 180};
 
 // Says what went wrong, so that the parent knows what would mend it.
-std::string failureText() {
-  return RuvoRes::unzipFailure() == UnzipFailure::NoSpace
-             ? "The app could not be prepared.\nPlease check the free space and start it again."
-             : "The app could not be prepared: its data is damaged.\nPlease install it again.";
+std::string_view failureText() {
+  switch (RuvoRes::unzipFailure()) {
+    case UnzipFailure::NoSpace:
+      return "The app could not be prepared.\nPlease check the free space and start it again.";
+    case UnzipFailure::Unwritable:
+      return "The app could not be prepared: its folder cannot be written.\n"
+             "Please check the storage and start it again.";
+    default:
+      return "The app could not be prepared: its data is damaged.\nPlease install it again.";
+  }
 }
 
 // This screen is not shifted, so each place is.
@@ -107,9 +113,9 @@ void SceneSplash::endLogo() {
 void SceneSplash::update() {
   if (RuvoRes::hasUnzipFailed()) {
     unscheduleUpdate();
-    if (RuvoRes::unzipFailure() == UnzipFailure::NoSpace && RuvoRes::hasUnpackedTree()) {
-      // The tree that an earlier start unpacked serves, with what it lacks, until there is room to
-      // repair it; it stays marked, so that the next start tries again.
+    if (isTheDisks(RuvoRes::unzipFailure()) && RuvoRes::hasUnpackedTree()) {
+      // The tree that an earlier start unpacked serves, with what it lacks, until the disk lets it
+      // be repaired; it stays marked, so that the next start tries again.
       progressLabel_->setVisible(false);
       loadAsset();
     } else {

@@ -1,5 +1,6 @@
 #include "runtime/RuvoArchive.h"
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "engine/Threads.h"
 #include "runtime/StorageTest.h"
 #include "support/SmallDisk.h"
 
@@ -152,6 +154,13 @@ TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
   const auto fullDiskAt = [](const std::string& name) {
     return [name] { fs::create_symlink("/dev/full", data(name + ".tmp")); };
   };
+  const auto refusedAt = [](const std::string& name, int why) {
+    return [name, why] {
+      RuvoArchive::refusal = [name, why](const std::string& path) {
+        return path.ends_with("/" + name) ? why : 0;
+      };
+    };
+  };
   const struct {
     std::string name;
     std::string content;
@@ -164,13 +173,13 @@ TEST_F(Extraction, AFailedWriteIsNeverReportedAsDoneAndLeavesNothingBehind) {
        UnzipFailure::NoSpace},
       {"b", noise(10), fullDiskAt("b"), "it cannot be written: the disk is full",
        UnzipFailure::NoSpace},
-      {"b", noise(10),
-       [] {
-         RuvoArchive::refusal = [](const std::string& path) {
-           return path.ends_with("/b") ? EDQUOT : 0;
-         };
-       },
-       "it cannot be written: the disk is full", UnzipFailure::NoSpace},
+      {"b", noise(10), refusedAt("b", EDQUOT), "it cannot be written: the disk is full",
+       UnzipFailure::NoSpace},
+      {"b", noise(10), refusedAt("b", EIO),
+       "it cannot be written: the folder cannot be written (Input/output error)",
+       UnzipFailure::Unwritable},
+      {"b", noise(10), refusedAt("b", EACCES), "the folder cannot be written (Permission denied)",
+       UnzipFailure::Unwritable},
       {"b/below-a-file", "1", [] {}, "its folder cannot be created", UnzipFailure::Damaged},
       // Last, since it is skipped where no disk can be mounted.
       {"disk/1/2/3/4/5/6/below-many-folders", "1", [] {},
@@ -207,6 +216,27 @@ TEST_F(Extraction, StopsWhenTheAppCloses) {
   closing.request_stop();
   EXPECT_FALSE(RuvoArchive::unzipFile(data("dat.zip"), true, kPassword, closing.get_token()));
   EXPECT_FALSE(files().exists(data("Resources/a.bin")));
+}
+
+TEST_F(Extraction, AQuitWhileTheArchiveIsRestoredLeavesNoCopyOfIt) {
+  std::atomic<bool> restoring = false;
+  // A slow disk, which keeps the worker in the middle of restoring it while the app closes.
+  RuvoArchive::refusal = [&restoring](const std::string& path) {
+    if (path == data("dat.zip") && !restoring.exchange(true)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 0;
+  };
+  put("internal/data/ruvo.app", kMarker + smallTree());
+  put("internal/data/log_xs.bdc", "rahasia");
+  RuvoArchive::unzipResources();
+  while (!restoring) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  engine::stopWorkers();
+
+  EXPECT_FALSE(fs::exists(data("dat.zip")));
+  EXPECT_FALSE(fs::exists(data("dat.zip.tmp")));
+  EXPECT_FALSE(fs::exists(data("Resources/a.bin")));
+  expectFailure("the app is closing");
 }
 
 TEST_F(Extraction, FindsTheMarkerInTheFirst20000Bytes) {

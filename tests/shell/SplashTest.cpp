@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <numeric>
 #include <utility>
 
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "runtime/RuvoArchive.h"
 #include "runtime/RuvoUserData.h"
 #include "support/AppTest.h"
 #include "support/SmallDisk.h"
@@ -24,6 +26,19 @@ using testing::StartsWith;
 
 constexpr std::string_view kNoSpace =
     "The app could not be prepared.\nPlease check the free space and start it again.";
+constexpr std::string_view kUnwritable =
+    "The app could not be prepared: its folder cannot be written.\n"
+    "Please check the storage and start it again.";
+
+// Has the extraction refuse to write the file whose path ends so, as a disk would. It is set on a
+// started app, before the splash extracts.
+std::function<void()> refusedAt(const std::string& ending, int why) {
+  return [ending, why] {
+    RuvoArchive::refusal = [ending, why](const std::string& path) {
+      return path.ends_with(ending) ? why : 0;
+    };
+  };
+}
 
 std::uintmax_t inPages(std::uintmax_t bytes) { return (bytes + 4095) / 4096 * 4096; }
 
@@ -116,22 +131,40 @@ TEST_F(SplashTest, AFailedExtractionSaysSoAndIsTriedAgainAtTheNextStart) {
   EXPECT_TRUE(startExtracts());
 }
 
-TEST_F(SplashTest, AFullDiskIsSaidAndAStartAfterMakingRoomSucceeds) {
+TEST_F(SplashTest, ADiskThatRefusesAFirstStartIsSaidAndAStartThatItLetsWriteSucceeds) {
   const std::uintmax_t needed = spaceOfAFirstStart();
   // Room for the saved values, and far too little for a second archive.
   const test::SmallDisk disk(options.dataDir, needed + (1 << 20));
   if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
-  // Full from the start, full while the archive is restored, and full halfway through the tree.
-  for (const double share : {0.0, 0.3, 0.8}) {
-    SCOPED_TRACE(share);
-    disk.fill(static_cast<std::uintmax_t>(static_cast<double>(needed) * share));
+  const auto fullAt = [&](double share) {
+    return [&disk, bytes = static_cast<std::uintmax_t>(static_cast<double>(needed) * share)] {
+      disk.fill(bytes);
+    };
+  };
+  const std::function<void()> makeRoom = [&] { disk.makeRoom(); };
+  const struct {
+    std::string_view disk;
+    std::function<void()> refuse;
+    std::function<void()> allow;
+    std::string_view said;
+  } kDisks[] = {
+      {"full from the start", fullAt(0), makeRoom, kNoSpace},
+      {"full while the archive is restored", fullAt(0.3), makeRoom, kNoSpace},
+      {"full halfway through the tree", fullAt(0.8), makeRoom, kNoSpace},
+      {"read-only", [&] { disk.setReadOnly(true); }, [&] { disk.setReadOnly(false); }, kUnwritable},
+      {"refusing a file of the tree", refusedAt("hd_res/tpack/KobumiTamanSatwa-3.png", EACCES),
+       [] {}, kUnwritable},
+  };
+  for (const auto& row : kDisks) {
+    SCOPED_TRACE(row.disk);
     launch();
+    row.refuse();
     ASSERT_TRUE(app->until(saysItFailed));
-    EXPECT_EQ(readLabels()[0], kNoSpace);
+    EXPECT_EQ(readLabels()[0], row.said);
     EXPECT_THAT(filesBelow(options.dataDir), Each(Not(HasSubstr("dat.zip"))));
     EXPECT_THAT(filesBelow(options.dataDir + "/Resources"), IsEmpty());
 
-    disk.makeRoom();
+    row.allow();
     EXPECT_TRUE(startExtracts());
     EXPECT_TRUE(assetLoaded());
     quit();
@@ -145,18 +178,22 @@ TEST_F(SplashTest, TheArchiveThatAKilledRepairLeftTakesNoRoomFromTheNext) {
   const test::SmallDisk disk(options.dataDir, spaceOfARepair() + (1 << 20));
   if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
   startExtracts();
-  // Killed after restoring the archive, and while restoring it.
-  for (const std::string leftover : {"/dat.zip", "/dat.zip.tmp"}) {
+  // Killed after restoring the archive, while restoring it, and while writing a file of the tree
+  // that comes after the one at which a repair without room would stop.
+  for (const std::string leftover :
+       {"/dat.zip", "/dat.zip.tmp", "/Resources/hd_res/tpack/KobumiTamanSatwa-7.png.tmp"}) {
     SCOPED_TRACE(leftover);
     engine::store().setBool("assetLoaded", false);
     fs::copy_file(builtPath("app-assets/internal/data/ruvo.app"), options.dataDir + leftover);
     EXPECT_TRUE(startExtracts());
     EXPECT_TRUE(assetLoaded());
-    EXPECT_THAT(filesBelow(options.dataDir), Each(Not(HasSubstr("dat.zip"))));
+    EXPECT_THAT(filesBelow(options.dataDir),
+                Each(AllOf(Not(HasSubstr("dat.zip")), Not(EndsWith(".tmp")))));
+    EXPECT_THAT(filesUnlikeTheBuiltTree(options.dataDir + "/Resources/"), IsEmpty());
   }
 }
 
-TEST_F(SplashTest, ARepairWithoutRoomPlaysOnTheEarlierTreeAndIsMadeOnceThereIsRoom) {
+TEST_F(SplashTest, ARepairThatTheDiskRefusesPlaysOnTheEarlierTreeAndIsMadeOnceItCanBe) {
   const test::SmallDisk disk(options.dataDir, 100 << 20);
   if (!disk.isMounted()) GTEST_SKIP() << "A small disk cannot be mounted here";
   expectsMissingAssets = true;
@@ -165,34 +202,52 @@ TEST_F(SplashTest, ARepairWithoutRoomPlaysOnTheEarlierTreeAndIsMadeOnceThereIsRo
   const auto timesLogged = [this](const std::string& line) {
     return std::ranges::count(logs(), line);
   };
+  const std::function<void()> makeRoom = [&] { disk.makeRoom(); };
+  const std::string restoring = "Cannot extract the assets: cannot write " + options.dataDir;
+  const std::string unpacking = "Cannot extract " + options.dataDir + "/dat.zip: entry ";
+  const struct {
+    std::string_view disk;
+    std::function<void()> refuse;
+    std::function<void()> allow;
+    std::string failure;
+    std::string_view reason;
+  } kDisks[] = {
+      {"without room for the archive", [&] { disk.fill(std::uintmax_t{5} << 20); }, makeRoom,
+       restoring, "the disk is full"},
+      // So the repair runs out of room halfway.
+      {"with room for the archive but not for the tree beside it",
+       [&] { disk.fill(spaceOfTheArchive() + (256 << 10)); }, makeRoom, unpacking,
+       "the disk is full"},
+      {"read-only", [&] { disk.setReadOnly(true); }, [&] { disk.setReadOnly(false); }, restoring,
+       "the folder cannot be written (Read-only file system)"},
+      {"refusing the archive", refusedAt("dat.zip", EACCES), [] {}, restoring,
+       "the folder cannot be written (Permission denied)"},
+      {"failing at the file to repair", refusedAt(cut, EIO), [] {}, unpacking,
+       "the folder cannot be written (Input/output error)"},
+  };
   startExtracts();
   RuvoUserData::SaveIntData("jumlahBintang", 3);
-  // No room for the archive; and room for it but not for the tree beside it, so that the repair
-  // runs out of room halfway.
-  const std::pair<std::uintmax_t, std::string> rooms[] = {
-      {std::uintmax_t{5} << 20, "Cannot extract the assets: cannot write "},
-      {spaceOfTheArchive() + (256 << 10),
-       "Cannot extract " + options.dataDir + "/dat.zip: entry "}};
-  for (const auto& [room, failure] : rooms) {
-    SCOPED_TRACE(room);
+  for (const auto& row : kDisks) {
+    SCOPED_TRACE(row.disk);
     fs::resize_file(tree + cut, fs::file_size(tree + cut) / 2);
     launch();
     ASSERT_TRUE(app->until("SceneMenu", 20));
     app->capture();
     ASSERT_FALSE(assetLoaded());
 
-    disk.fill(room);
     launch();
+    row.refuse();
     ASSERT_TRUE(app->until("SceneMenu", 60)) << testing::PrintToString(readLabels());
     // Still marked before the picture is met again.
     EXPECT_FALSE(assetLoaded());
     app->capture();
     EXPECT_THAT(readLabels(), ElementsAre("3"));
-    EXPECT_THAT(logs(), Contains(AllOf(StartsWith(failure), EndsWith("the disk is full"))));
+    EXPECT_THAT(logs(), Contains(AllOf(StartsWith(row.failure), EndsWith(row.reason))));
     EXPECT_EQ(timesLogged("Cannot read the picture " + tree + cut), 1);
     EXPECT_THAT(filesUnlikeTheBuiltTree(tree), ElementsAre(cut));
+    EXPECT_THAT(filesBelow(options.dataDir), Each(Not(HasSubstr("dat.zip"))));
 
-    disk.makeRoom();
+    row.allow();
     EXPECT_TRUE(startExtracts());
     ASSERT_TRUE(app->until("SceneMenu", 20));
     app->capture();

@@ -5,7 +5,9 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace kobumi::test {
 namespace {
@@ -46,5 +48,12 @@ void SmallDisk::fill(std::uintmax_t leaving) const {
 }
 
 void SmallDisk::makeRoom() const { fs::remove(folder_ + "/filler"); }
+
+void SmallDisk::setReadOnly(bool readOnly) const {
+  const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+  if (::mount(nullptr, folder_.c_str(), nullptr, flags, nullptr) != 0) {
+    throw std::system_error(errno, std::generic_category(), "remounting " + folder_);
+  }
+}
 
 }  // namespace kobumi::test

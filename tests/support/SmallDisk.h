@@ -23,6 +23,8 @@ class SmallDisk {
   void fill(std::uintmax_t leaving = 0) const;
   // Removes that file, as a parent would to make room.
   void makeRoom() const;
+  // Mounts it again read-only, or writable, keeping what it holds.
+  void setReadOnly(bool readOnly) const;
 
  private:
   std::string folder_;

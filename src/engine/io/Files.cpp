@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -90,6 +91,19 @@ bool Files::write(std::string_view path, std::string_view bytes) const {
 }
 
 void Files::removeUnfinished(std::string_view path) const { remove(unfinished(fullPath(path))); }
+
+void Files::removeUnfinishedBelow(std::string_view folder) const {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (auto file = fs::recursive_directory_iterator(fullPath(folder), error);
+       !error && file != fs::recursive_directory_iterator(); file.increment(error)) {
+    const fs::path& path = file->path();
+    if (file->is_regular_file(error) && unfinished(path.stem()) == path.filename()) {
+      found.push_back(path);
+    }
+  }
+  for (const fs::path& path : found) fs::remove(path, error);
+}
 
 bool Files::createFolders(std::string_view path) const {
   std::error_code error;

@@ -29,6 +29,8 @@ class Files {
   bool write(std::string_view path, std::string_view bytes) const;
   // Removes what a write to the path left unfinished.
   void removeUnfinished(std::string_view path) const;
+  // ... and what writes left unfinished anywhere below the folder.
+  void removeUnfinishedBelow(std::string_view folder) const;
   bool createFolders(std::string_view path) const;
   bool rename(std::string_view from, std::string_view to) const;
   bool remove(std::string_view path) const;
