@@ -121,8 +121,10 @@ TEST_F(SavedValues, AValueThatTheFullDiskRefusedIsWrittenOnceThereIsRoom) {
     KeyValueStore store(onDisk);
     store.setString("stars", "3");
     disk.fill();
+    // The disk refuses each, and it is said once.
+    store.setString("stars", "5");
     store.setString("stars", "6");
-    EXPECT_THAT(recorder.takeLog(), ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_THAT(recorder.takeLog(), ElementsAre(HasSubstr("No space left on device")));
     EXPECT_EQ(store.getInt("stars", 0), 6);
     EXPECT_EQ(KeyValueStore(onDisk).getInt("stars", 0), 3);
 

@@ -1,8 +1,11 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -78,8 +81,9 @@ void KeyValueStore::save() {
   }
   std::ostringstream text;
   document.save(text);
-  unsaved_ = !files_.write(path_, text.view());
-  if (unsaved_) log("Cannot save the values to ", path_);
+  const bool wasUnsaved = std::exchange(unsaved_, !files_.write(path_, text.view()));
+  // Once until a save succeeds: a disk that refuses writes refuses each of them.
+  if (unsaved_ && !wasUnsaved) log("Cannot save the values to ", path_, ": ", std::strerror(errno));
 }
 
 }  // namespace engine
