@@ -88,13 +88,21 @@ TEST_F(GameMapTest, ANearMissUnderHomeOpensNoGame) {
   EXPECT_EQ(App::screen(), "SceneGameMap");
 }
 
-TEST_F(GameMapTest, TheCanaryVisitsEveryPerchBeakFirstAndNotesDoNotPileUp) {
+TEST_F(GameMapTest, TheCanaryVisitsEveryPerchBeakFirstTheFerrySailsBowFirstAndNotesDoNotPileUp) {
   launchInto("SceneGameMap");
   std::set<std::pair<long, long>> perches;
   float topSpeed = 0;
   Sight before = see("Kenari_");
+  Sight ferryBefore = see("Kapal1");
   for (const double end = app->time() + 240; app->time() < end;) {
     app->wait(0.1);
+    // The ferry faces the way it sails, and jumps back to sea out of sight.
+    const Sight ferry = see("Kapal1");
+    const float sailed = ferry.position.x - ferryBefore.position.x;
+    if (sailed != 0 && std::abs(sailed) < 10) {
+      ASSERT_EQ(dynamic_cast<Sprite&>(*ferry.node).isFlippedX(), sailed > 0);
+    }
+    ferryBefore = ferry;
     const Sight canary = see("Kenari_");
     const bool resting = canary.image < "SceneGameMap/Kenari_05";
     if (resting && canary.position == before.position) {
