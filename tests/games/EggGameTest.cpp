@@ -41,6 +41,14 @@ class EggGameTest : public AppTest {
 };
 
 TEST_F(EggGameTest, TheTutorialEggWaitsUntilTheBasketIsUnderIt) {
+  // Neither the first pigeon, which is taken to have laid last, nor the one above the basket.
+  for (const std::uint32_t seed : {2, 3, 4, 5, 6, 7, 8, 9}) {
+    options.seed = seed;
+    launchInto("SceneGame2TangkapTelurDrag");
+    ASSERT_TRUE(app->until([] { return find("TELURHELPER").has_value(); }, 6));
+    EXPECT_THAT(see("TELURHELPER").position.x, AnyOf(329, 722, 908)) << "seed " << seed;
+  }
+  options.seed = 1;
   launchInto("SceneGame2TangkapTelurDrag");
   app->wait(30);
   EXPECT_THAT(effects(), ElementsAre("sfx/quest_bermain_menangkap_telur", "sfx/telur"));

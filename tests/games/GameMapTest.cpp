@@ -14,22 +14,29 @@ using GameMapTest = AppTest;
 TEST_F(GameMapTest, EachButtonOpensItsGameWithThemeAndTitle) {
   struct Case {
     Vec2 button;
+    const char* picture;
     const char* screen;
     const char* theme;
     const char* title;
   };
   constexpr Case kCases[]{
-      {{126, 269}, "SceneGame1Warna", "sfx/gameplay6", "sfx/title_bermain_warna"},
+      {{126, 269}, "ButtonWarna", "SceneGame1Warna", "sfx/gameplay6", "sfx/title_bermain_warna"},
       {{926, 275},
+       "ButtonTelor",
        "SceneGame2TangkapTelurDrag",
        "sfx/gameplay2",
        "sfx/title_bermain_menangkap_telur"},
       {{110, 530},
+       "ButtonCapung",
        "SceneGame3TangkapCapung",
        "sfx/gameplay3",
        "sfx/title_bermain_menangkap_capung"},
-      {{413, 374}, "SceneGame4Musik", "sfx/gameplay5", "sfx/title_bermain_musik"},
-      {{636, 570}, "SceneGame5TangkapIkan", "sfx/gameplay4", "sfx/title_bermain_menangkap_ikan"},
+      {{413, 374}, "ButtonMusik", "SceneGame4Musik", "sfx/gameplay5", "sfx/title_bermain_musik"},
+      {{636, 570},
+       "ButtonIkan",
+       "SceneGame5TangkapIkan",
+       "sfx/gameplay4",
+       "sfx/title_bermain_menangkap_ikan"},
   };
   constexpr Vec2 kMargin{171, 0};
   options.frame = {1366, 768};
@@ -42,7 +49,12 @@ TEST_F(GameMapTest, EachButtonOpensItsGameWithThemeAndTitle) {
     app->open("SceneGameMap");
     forgetEvents();
     app->tap(Vec2{512, 100} + kMargin);
-    app->tap(row.button + kMargin);
+    // Its name plate lies at the foot of the button, and just under it lies the map.
+    const Rect button = see(row.picture).box;
+    EXPECT_THAT(button.centre(), IsWithin(1, row.button + kMargin));
+    app->tap({button.centre().x, button.y - 4});
+    EXPECT_THAT(subjects(Event::Kind::Screen), IsEmpty());
+    app->tap({button.centre().x, button.y + 12});
     app->tap(kCases[0].button + kMargin);
     ASSERT_TRUE(app->until(row.screen, 0.4));
     EXPECT_THAT(subjects(Event::Kind::Screen), SizeIs(1));
@@ -76,13 +88,21 @@ TEST_F(GameMapTest, ANearMissUnderHomeOpensNoGame) {
   EXPECT_EQ(App::screen(), "SceneGameMap");
 }
 
-TEST_F(GameMapTest, TheCanaryVisitsEveryPerchBeakFirstAndNotesDoNotPileUp) {
+TEST_F(GameMapTest, TheCanaryVisitsEveryPerchBeakFirstTheFerrySailsBowFirstAndNotesDoNotPileUp) {
   launchInto("SceneGameMap");
   std::set<std::pair<long, long>> perches;
   float topSpeed = 0;
   Sight before = see("Kenari_");
+  Sight ferryBefore = see("Kapal1");
   for (const double end = app->time() + 240; app->time() < end;) {
     app->wait(0.1);
+    // The ferry faces the way it sails, and jumps back to sea out of sight.
+    const Sight ferry = see("Kapal1");
+    const float sailed = ferry.position.x - ferryBefore.position.x;
+    if (sailed != 0 && std::abs(sailed) < 10) {
+      ASSERT_EQ(dynamic_cast<Sprite&>(*ferry.node).isFlippedX(), sailed > 0);
+    }
+    ferryBefore = ferry;
     const Sight canary = see("Kenari_");
     const bool resting = canary.image < "SceneGameMap/Kenari_05";
     if (resting && canary.position == before.position) {

@@ -135,5 +135,21 @@ TEST_F(MelodyGameTest, HomeInMidSongSilencesTheBirds) {
   EXPECT_THAT(music(), ElementsAre("sfx/theme"));
 }
 
+// Between the fifth star and the result screen the child may still leave, and then stays away.
+TEST_F(MelodyGameTest, HomeOrBackJustBeforeTheResultOpensTheMapForGood) {
+  for (const bool byHome : {true, false}) {
+    SCOPED_TRACE(byHome ? "Home" : "back");
+    start();
+    for (int melody = 0; melody < 6; ++melody) repeat(listen());
+    // The result screen would come 0.2 s later.
+    app->wait(1.75);
+    forgetEvents();
+    byHome ? tapOn("ButtonHome") : app->back();
+    app->wait(3);
+    EXPECT_THAT(subjects(Event::Kind::Screen), ElementsAre("SceneGameMap"));
+    EXPECT_THAT(effects(), ElementsAre("sfx/touch", "sfx/touch", "sfx/title_pilih_bermain"));
+  }
+}
+
 }  // namespace
 }  // namespace kobumi::harness

@@ -91,6 +91,15 @@ TEST_F(ResultTest, TheAwardPlaysInOrderAndCannotBeLeftBeforeEveryStarIsCounted) 
   EXPECT_THAT(music(), SizeIs(1)) << "the theme plays on";
 }
 
+TEST_F(ResultTest, HomeAfterNoStarBringsTheThemeBack) {
+  finish(FishGame, 0);
+  app->wait(kWholeAward);
+  EXPECT_THAT(music(), IsEmpty());
+  tapOn("ButtonHome");
+  EXPECT_TRUE(app->until("SceneGameMap", 0.4));
+  EXPECT_THAT(music(), ElementsAre("sfx/theme"));
+}
+
 TEST_F(ResultTest, TheTotalAndEachGamesBestScoreSurviveARestart) {
   finish(EggGame, 320);
   app->wait(kWholeAward);

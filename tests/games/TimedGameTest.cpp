@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
+
+#include "engine/scene/Director.h"
 
 #include "harness/CatchingPlayers.h"
 #include "runtime/CustomVar.h"
@@ -19,6 +22,9 @@ struct Game {
   int id;
   double homeDelay;
   int threeStars;
+  // How often something new comes at the end of play: an egg or the pop-up of a broken one, an
+  // insect, an animal.
+  double spawnEvery;
   std::function<std::unique_ptr<CatchingPlayer>(App&)> player;
 };
 
@@ -30,14 +36,17 @@ std::unique_ptr<CatchingPlayer> make(App& app) {
 }
 
 const Game kGames[]{
-    {"SceneGame2TangkapTelurDrag", "SceneGame2TangkapTelur", 1, 3.5, 200, make<EggPlayer>},
-    {"SceneGame2TangkapTelur", "SceneGame2TangkapTelur", 1, 1.5, 200, make<ArrowEggPlayer>},
-    {"SceneGame3TangkapCapung", "SceneGame3TangkapCapung", 2, 2.5, 500, make<DragonflyPlayer>},
-    {"SceneGame5TangkapIkan", "SceneGame5TangkapIkan", 3, 2.5, 150, make<FishPlayer>},
+    {"SceneGame2TangkapTelurDrag", "SceneGame2TangkapTelur", 1, 3.5, 200, 1, make<EggPlayer>},
+    {"SceneGame2TangkapTelur", "SceneGame2TangkapTelur", 1, 1.5, 200, 1, make<ArrowEggPlayer>},
+    {"SceneGame3TangkapCapung", "SceneGame3TangkapCapung", 2, 2.5, 500, 0.45,
+     make<DragonflyPlayer>},
+    {"SceneGame5TangkapIkan", "SceneGame5TangkapIkan", 3, 2.5, 150, 2, make<FishPlayer>},
 };
 
 class TimedGameTest : public AppTest, public WithParamInterface<Game> {
  protected:
+  using Nodes = std::set<std::weak_ptr<Node>, std::owner_less<>>;
+
   const Game& game = GetParam();
   std::unique_ptr<CatchingPlayer> player;
 
@@ -50,6 +59,34 @@ class TimedGameTest : public AppTest, public WithParamInterface<Game> {
     const double limit = app->time() + 120;
     while (readLabels().at(0) != time && app->time() < limit) player->takeTurn();
     ASSERT_EQ(readLabels().at(0), time);
+  }
+
+  static std::weak_ptr<Node> gameLayer() { return director().runningScene()->children().front(); }
+
+  // Returns `lead` seconds before the next new thing is due on the game's layer.
+  void waitUntilSomethingIsDue(double lead) {
+    const std::shared_ptr<Node> layer = gameLayer().lock();
+    Nodes seen(layer->children().begin(), layer->children().end());
+    const auto somethingCame = [&] {
+      return std::ranges::count_if(layer->children(),
+                                   [&](const auto& child) { return seen.insert(child).second; });
+    };
+    ASSERT_TRUE(app->until(somethingCame, game.spawnEvery + 0.1));
+    app->wait(game.spawnEvery - lead);
+  }
+
+  // Leaves by Home or the back key, and steps through the fade until the game is gone: nothing may
+  // come onto its layer meanwhile.
+  void leaveBy(std::string_view way) {
+    const std::weak_ptr<Node> layer = gameLayer();
+    const Nodes before(layer.lock()->children().begin(), layer.lock()->children().end());
+    forgetEvents();
+    way == "Home" ? app->tap({57, 712}) : app->back();
+    for (; !layer.expired(); app->step()) {
+      for (const auto& child : layer.lock()->children()) {
+        ASSERT_TRUE(before.contains(child)) << "something new came during the fade";
+      }
+    }
   }
 
   // Three fingers that land, wander and lift anywhere but on Home, off the screen too.
@@ -156,6 +193,51 @@ TEST_P(TimedGameTest, HomeInMidGameLeavesQuietlyAndKeepsNoScore) {
   app->wait(60);
   EXPECT_EQ(App::screen(), "SceneGameMap");
   EXPECT_EQ(CustomVar::score, 77);
+}
+
+// A child who gives up at the end lands on the map for good: no result screen follows, even in
+// the half second after the time-up, and the game's clock and its spawning stop as the fade begins.
+TEST_P(TimedGameTest, LeavingAtTheEndOpensTheMapForGood) {
+  enum class Moment { AsSomethingIsDue, AsTheTimeRunsOut, AfterTheTimeUp };
+  struct Case {
+    std::string_view way;
+    Moment moment;
+  };
+  constexpr Case kCases[]{
+      {"Home", Moment::AsSomethingIsDue}, {"back", Moment::AsSomethingIsDue},
+      {"Home", Moment::AsTheTimeRunsOut}, {"back", Moment::AsTheTimeRunsOut},
+      {"Home", Moment::AfterTheTimeUp},   {"back", Moment::AfterTheTimeUp},
+  };
+  // No game scores an odd number.
+  constexpr int kEarlierScore = 77;
+  for (const auto& [way, moment] : kCases) {
+    SCOPED_TRACE(concat(way, " at moment ", static_cast<int>(moment)));
+    start();
+    CustomVar::score = kEarlierScore;
+    ASSERT_TRUE(player->passTutorial());
+    if (moment == Moment::AsSomethingIsDue) {
+      playUntilTheClockShows("00:05");
+      waitUntilSomethingIsDue(0.15);
+    } else {
+      playUntilTheClockShows("00:01");
+      ASSERT_TRUE(app->until([] { return readLabels().at(0) == "00:00"; }, 1.1));
+    }
+    if (moment == Moment::AsTheTimeRunsOut) app->wait(0.8);
+    if (moment == Moment::AfterTheTimeUp) {
+      ASSERT_TRUE(app->until([] { return CustomVar::score != kEarlierScore; }, 1.1));
+      app->wait(0.3);
+    }
+
+    leaveBy(way);
+    app->wait(3);
+    EXPECT_EQ(App::screen(), "SceneGameMap");
+    EXPECT_THAT(subjects(Event::Kind::Screen), ElementsAre("SceneGameMap"));
+    EXPECT_THAT(effects(), ElementsAre("sfx/touch", "sfx/touch", "sfx/title_pilih_bermain"));
+    EXPECT_THAT(music(), ElementsAre("sfx/theme"));
+    if (moment != Moment::AfterTheTimeUp) {
+      EXPECT_EQ(CustomVar::score, kEarlierScore) << "the time-up came after all";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TimedGameTest, ValuesIn(kGames), PrintToStringParamName());
