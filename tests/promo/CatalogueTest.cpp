@@ -1,6 +1,8 @@
+#include <chrono>
 #include <filesystem>
 
 #include "engine/io/Files.h"
+#include "harness/Promotion.h"
 #include "promo/PromoTest.h"
 
 namespace kobumi::harness {
@@ -80,6 +82,45 @@ TEST_F(CatalogueTest, RetriesUntilTheCatalogueArrivesAndThenNoMore) {
   settle();
   EXPECT_THAT(server.requests(kCatalogue), SizeIs(attempts));
   EXPECT_THAT(server.requests("/images/"), SizeIs(1)) << "images are not tried again";
+}
+
+// The side panel's views are reported to a host that takes them and never answers. The catalogue,
+// cut off at start, is asked again at the retry's tick, and its images are fetched, long before a
+// stalled report's time-out of 45 s could free a place; nor do the reports hold more than eight
+// connections at once, nor keep the app from quitting.
+TEST_F(CatalogueTest, ReportsThatAreNeverAnsweredHoldUpNeitherTheCatalogueNorItsImages) {
+  constexpr double kRetryTick = 25;
+  constexpr std::size_t kMostConnections = 8;
+  cachePromotionImages(options.dataDir);
+  server.serve(kCatalogue, {.body = R"({"ads":[)", .cutOff = true});
+  server.serve(viewOf(0), {.held = true});
+  launch();
+  app->skipSplash();
+  ASSERT_TRUE(eventually([&] { return !server.requests(kCatalogue).empty(); }));
+  settle();
+
+  serveCatalogue({{1, "icon_ads1", picture(8, 8)}, {2, "icon_ads2", picture(8, 8)}});
+  for (int visit = 0; visit < 10; ++visit) {
+    ASSERT_TRUE(app->open("SceneMenu"));
+    app->wait(1);
+    ASSERT_TRUE(app->open("ScenePilihHewan"));
+    app->wait(0.2);
+  }
+  ASSERT_TRUE(eventually([&] { return server.requests("/ads_view/").size() >= 4; }));
+  ASSERT_LT(app->time(), kRetryTick);
+  app->wait(kRetryTick - app->time());
+  // The retry thread's tick, which keeps to real time.
+  RuvoCrossAds::retryDownload();
+  const bool askedAgain = eventually([&] { return server.requests(kCatalogue).size() == 2; });
+  EXPECT_TRUE(askedAgain);
+  EXPECT_TRUE(askedAgain && eventually([&] { return server.requests("/images/").size() == 2; }));
+  EXPECT_THAT(server.requests(viewOf(0)), SizeIs(4)) << "the others wait or are dropped";
+  EXPECT_LE(server.mostConnectionsAtOnce(), kMostConnections);
+
+  // Not waiting for the stalled reports to time out.
+  const auto quitting = std::chrono::steady_clock::now();
+  quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(10));
 }
 
 TEST_F(CatalogueTest, ABadCatalogueIsLoggedAndAddsNothing) {
