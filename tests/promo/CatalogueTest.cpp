@@ -43,6 +43,28 @@ TEST_F(CatalogueTest, FetchesTheUnitsAndReportsViewsAndClicks) {
   EXPECT_THAT(server.requests("ads_click"), IsEmpty());
 }
 
+// A later catalogue of the run adds its units to the earlier ones: a unit that it renumbers is
+// reported under its new id, and one that it leaves out under the id that it had.
+TEST_F(CatalogueTest, ALaterCatalogueRenumbersItsUnitsAndKeepsTheOthers) {
+  serveCatalogue({{5, "moved", picture(8, 8)}, {6, "kept", picture(8, 8)}});
+  launch();
+  ASSERT_TRUE(arrives("moved") && arrives("kept"));
+  serveCatalogue({{8, "moved", picture(8, 8)}});
+  RuvoCrossAds::downloadAds();
+  ASSERT_TRUE(eventually([&] { return !server.requests("/images/8").empty(); }));
+
+  std::vector<std::string> views;
+  std::vector<std::string> clicks;
+  for (const auto& [name, id] : {std::pair{"moved", 8}, {"kept", 6}}) {
+    RuvoCrossAds::getSprite(name);
+    RuvoCrossAds::open(name);
+    views.push_back(viewOf(id));
+    clicks.push_back(clickOn(id));
+  }
+  EXPECT_THAT(impressions(views.size()), testing::UnorderedElementsAreArray(views));
+  EXPECT_EQ(openedUrls(), clicks);
+}
+
 TEST_F(CatalogueTest, ImagesOutliveARestartButTheCatalogueDoesNot) {
   serveCatalogue({{5, "unit", picture(10, 10)}});
   launch();
