@@ -46,6 +46,9 @@ class RuvoCrossAds {
   // Has the rendering thread run `callback` now and then once every interval of real time.
   static void downloadFailScheduler(std::function<void()> callback, unsigned intervalMs);
   static void retryDownload();
+  // Starts one catalogue download. Its units join those of earlier catalogues of the run, and
+  // where a name comes again, the later unit's id is the one reported.
+  static void downloadAds();
 
  private:
   static constexpr std::size_t kSlots = 25;
@@ -53,7 +56,6 @@ class RuvoCrossAds {
   // The catalogue as a worker has read it.
   struct Catalogue;
 
-  static void downloadAds();
   static void readAds();
   static Catalogue readCatalogue(const std::string& path);
   static void parseAds(Catalogue catalogue);

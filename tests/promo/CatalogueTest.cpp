@@ -1,6 +1,8 @@
+#include <chrono>
 #include <filesystem>
 
 #include "engine/io/Files.h"
+#include "harness/Promotion.h"
 #include "promo/PromoTest.h"
 
 namespace kobumi::harness {
@@ -39,6 +41,28 @@ TEST_F(CatalogueTest, FetchesTheUnitsAndReportsViewsAndClicks) {
   EXPECT_THAT(impressions(2), UnorderedElementsAre(viewOf(3), viewOf(0)));
   EXPECT_THAT(openedUrls(), ElementsAre(clickOn(9)));
   EXPECT_THAT(server.requests("ads_click"), IsEmpty());
+}
+
+// A later catalogue of the run adds its units to the earlier ones: a unit that it renumbers is
+// reported under its new id, and one that it leaves out under the id that it had.
+TEST_F(CatalogueTest, ALaterCatalogueRenumbersItsUnitsAndKeepsTheOthers) {
+  serveCatalogue({{5, "moved", picture(8, 8)}, {6, "kept", picture(8, 8)}});
+  launch();
+  ASSERT_TRUE(arrives("moved") && arrives("kept"));
+  serveCatalogue({{8, "moved", picture(8, 8)}});
+  RuvoCrossAds::downloadAds();
+  ASSERT_TRUE(eventually([&] { return !server.requests("/images/8").empty(); }));
+
+  std::vector<std::string> views;
+  std::vector<std::string> clicks;
+  for (const auto& [name, id] : {std::pair{"moved", 8}, {"kept", 6}}) {
+    RuvoCrossAds::getSprite(name);
+    RuvoCrossAds::open(name);
+    views.push_back(viewOf(id));
+    clicks.push_back(clickOn(id));
+  }
+  EXPECT_THAT(impressions(views.size()), testing::UnorderedElementsAreArray(views));
+  EXPECT_EQ(openedUrls(), clicks);
 }
 
 TEST_F(CatalogueTest, ImagesOutliveARestartButTheCatalogueDoesNot) {
@@ -80,6 +104,45 @@ TEST_F(CatalogueTest, RetriesUntilTheCatalogueArrivesAndThenNoMore) {
   settle();
   EXPECT_THAT(server.requests(kCatalogue), SizeIs(attempts));
   EXPECT_THAT(server.requests("/images/"), SizeIs(1)) << "images are not tried again";
+}
+
+// The side panel's views are reported to a host that takes them and never answers. The catalogue,
+// cut off at start, is asked again at the retry's tick, and its images are fetched, long before a
+// stalled report's time-out of 45 s could free a place; nor do the reports hold more than eight
+// connections at once, nor keep the app from quitting.
+TEST_F(CatalogueTest, ReportsThatAreNeverAnsweredHoldUpNeitherTheCatalogueNorItsImages) {
+  constexpr double kRetryTick = 25;
+  constexpr std::size_t kMostConnections = 8;
+  cachePromotionImages(options.dataDir);
+  server.serve(kCatalogue, {.body = R"({"ads":[)", .cutOff = true});
+  server.serve(viewOf(0), {.held = true});
+  launch();
+  app->skipSplash();
+  ASSERT_TRUE(eventually([&] { return !server.requests(kCatalogue).empty(); }));
+  settle();
+
+  serveCatalogue({{1, "icon_ads1", picture(8, 8)}, {2, "icon_ads2", picture(8, 8)}});
+  for (int visit = 0; visit < 10; ++visit) {
+    ASSERT_TRUE(app->open("SceneMenu"));
+    app->wait(1);
+    ASSERT_TRUE(app->open("ScenePilihHewan"));
+    app->wait(0.2);
+  }
+  ASSERT_TRUE(eventually([&] { return server.requests("/ads_view/").size() >= 4; }));
+  ASSERT_LT(app->time(), kRetryTick);
+  app->wait(kRetryTick - app->time());
+  // The retry thread's tick, which keeps to real time.
+  RuvoCrossAds::retryDownload();
+  const bool askedAgain = eventually([&] { return server.requests(kCatalogue).size() == 2; });
+  EXPECT_TRUE(askedAgain);
+  EXPECT_TRUE(askedAgain && eventually([&] { return server.requests("/images/").size() == 2; }));
+  EXPECT_THAT(server.requests(viewOf(0)), SizeIs(4)) << "the others wait or are dropped";
+  EXPECT_LE(server.mostConnectionsAtOnce(), kMostConnections);
+
+  // Not waiting for the stalled reports to time out.
+  const auto quitting = std::chrono::steady_clock::now();
+  quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(10));
 }
 
 TEST_F(CatalogueTest, ABadCatalogueIsLoggedAndAddsNothing) {

@@ -63,6 +63,33 @@ TEST_F(InterstitialTest, SpansAPhonesHeightOrATabletsWidth) {
   EXPECT_TRUE(find("EN_ButtonInstall"));
 }
 
+// The install button squashes and stretches about its resting scale, and the close button shrinks
+// after a first second at its own size, both for as long as the screen shows.
+TEST_F(InterstitialTest, ItsButtonsPulse) {
+  launchWith(exitAds, "ScenePilihHewan");
+  RuvoCrossAdsInterstitial::showInterstitial([] {});
+  app->step();
+  struct Case {
+    double at;
+    Vec2 install;
+    Vec2 close;
+  };
+  double now = 0;
+  for (const Case& row : {Case{0, {1.225f, 1.225f}, {1, 1}},
+                          {0.5, {1.38425f, 1.06575f}, {1, 1}},
+                          {1, {1.225f, 1.274f}, {1, 1}},
+                          {2, {1.225f, 1.274f}, {0.8f, 0.8f}},
+                          {2.5, {1.38425f, 1.06575f}, {0.9f, 0.9f}}}) {
+    SCOPED_TRACE(row.at);
+    app->wait(row.at - now);
+    now = row.at;
+    EXPECT_THAT(see("ID_ButtonInstall").node->parent()->scale(),
+                IsAt(row.install.x, row.install.y));
+    EXPECT_THAT(see("internal/ButtonClose").node->parent()->scale(),
+                IsAt(row.close.x, row.close.y));
+  }
+}
+
 TEST_F(InterstitialTest, WithoutItsImageItCallsBackAtOnce) {
   launchWith({}, "ScenePilihHewan");
   RuvoCrossAdsInterstitial::showInterstitial([this] { ++closings; });

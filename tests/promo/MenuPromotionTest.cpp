@@ -137,6 +137,13 @@ TEST_F(MenuPromotionTest, TheDialogShowsItsUnitAndLeadsToItOrOutOfTheApp) {
   EXPECT_TRUE(app->until("SceneBye", 0.25));
 }
 
+// Its pixels are two points each, so the image is halved to keep the size of other devices.
+TEST_F(MenuPromotionTest, OnALowEndDeviceTheDialogsImageKeepsItsSize) {
+  options.device.lowEnd = true;
+  launchIntoDialog();
+  EXPECT_NEAR(see("exit_ads_id").box.width, 560, 0.01);
+}
+
 TEST_F(MenuPromotionTest, TheBackKeyAlternatesBetweenTheDialogAndTheExitScreen) {
   launchIntoDialog();
   app->back();

@@ -6,7 +6,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -77,19 +76,35 @@ void fill(httplib::Response& response, const Reply& reply) {
       });
 }
 
-// Each connection that the server takes becomes one task.
+// The connections taken, and of them those still open: each becomes one task, which closes it at
+// its end.
+struct Connections {
+  std::mutex mutex;
+  std::size_t taken = 0;
+  std::size_t open = 0;
+  std::size_t mostOpen = 0;
+};
+
 class CountingPool : public httplib::ThreadPool {
  public:
-  explicit CountingPool(std::atomic<std::size_t>& count)
-      : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT), count_(count) {}
+  explicit CountingPool(Connections& connections)
+      : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT), connections_(connections) {}
 
   void enqueue(std::function<void()> task) override {
-    ++count_;
-    ThreadPool::enqueue(std::move(task));
+    {
+      const std::scoped_lock lock(connections_.mutex);
+      ++connections_.taken;
+      connections_.mostOpen = std::max(connections_.mostOpen, ++connections_.open);
+    }
+    ThreadPool::enqueue([this, task = std::move(task)] {
+      task();
+      const std::scoped_lock lock(connections_.mutex);
+      --connections_.open;
+    });
   }
 
  private:
-  std::atomic<std::size_t>& count_;
+  Connections& connections_;
 };
 
 }  // namespace
@@ -143,7 +158,7 @@ struct TestServer::Inside {
   std::vector<std::string> released;
   std::map<std::string, Reply> replies;
   std::vector<std::string> requests;
-  std::atomic<std::size_t> connections = 0;
+  Connections connections;
 
   std::jthread listener;
 };
@@ -193,7 +208,15 @@ std::vector<std::string> TestServer::requests(std::string_view piece) const {
   return found;
 }
 
-std::size_t TestServer::connections() const { return inside_->connections; }
+std::size_t TestServer::connections() const {
+  const std::scoped_lock lock(inside_->connections.mutex);
+  return inside_->connections.taken;
+}
+
+std::size_t TestServer::mostConnectionsAtOnce() const {
+  const std::scoped_lock lock(inside_->connections.mutex);
+  return inside_->connections.mostOpen;
+}
 
 bool eventually(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;

@@ -49,6 +49,8 @@ class TestServer {
   std::vector<std::string> requests(std::string_view piece = "") const;
   // The connections taken so far, whether or not a request came on them.
   std::size_t connections() const;
+  // The most that were open at one time so far.
+  std::size_t mostConnectionsAtOnce() const;
 
  private:
   struct Inside;

@@ -23,7 +23,9 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
 // Transfers beyond these wait in our own queue, so that their time-outs count from their start.
-constexpr int kConnectionsPerHost = 4;
+// Requests whose answer nobody waits for have places of their own, and a short line.
+constexpr Places kAwaitedPlaces{.perHost = 4};
+constexpr Places kForgottenPlaces{.perHost = 4, .waiting = 16};
 // libcurl shortens the wait when a transfer needs attention, and a new request ends it.
 constexpr int kLongestWaitMs = 60'000;
 
@@ -87,6 +89,7 @@ class Job {
 
   CURL* handle() const { return easy_.get(); }
   bool isAbandoned() const { return listener_ && listener_->expired(); }
+  bool isAwaited() const { return listener_.has_value(); }
   const std::string& host() const { return host_; }
 
   void finish(CURLcode result) {
@@ -243,7 +246,7 @@ class Client {
   Handle<CURLM, curl_multi_cleanup> multi_;
   std::mutex submittedMutex_;
   std::vector<std::unique_ptr<Job>> submitted_;
-  HostQueue<Job> queue_{kConnectionsPerHost,
+  HostQueue<Job> queue_{kAwaitedPlaces, kForgottenPlaces,
                         [this](Job& job) { curl_multi_add_handle(multi_.get(), job.handle()); },
                         [this](Job& job) { curl_multi_remove_handle(multi_.get(), job.handle()); }};
 };

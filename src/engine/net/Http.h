@@ -49,7 +49,8 @@ class [[nodiscard]] HttpTransfer {
   std::shared_ptr<Callback> onDone_;
 };
 
-// Sends a GET whose answer nobody waits for.
+// Sends a GET whose answer nobody waits for. Such requests never take the places of those that are
+// waited for, and when a host lets many of them wait, the oldest are dropped unsent.
 void httpGet(const std::string& url);
 
 // Makes every later request connect to this "host:port", whatever its address says; names and
