@@ -8,9 +8,7 @@ namespace kobumi::harness {
 namespace {
 
 using testing::Contains;
-using testing::Each;
 using testing::ElementsAre;
-using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -153,9 +151,9 @@ TEST_P(PuzzleTest, TheOutlineClosesAndTheAnimalComesAliveOnTime) {
   EXPECT_EQ(see("udara/hantu/").animation, "Idle");
   EXPECT_FALSE(find("Siluet") || find("ButtonHome1") || find("ButtonClose1"));
   // Every number has gone from the animal, the last one reached too.
-  const std::vector<Sight> dots = findAll("Angka");
-  EXPECT_THAT(dots, SizeIs(6));
-  EXPECT_THAT(dots, Each(Field(&Sight::opacity, 0)));
+  std::vector<int> opacities;
+  for (const Sight& dot : findAll("Angka")) opacities.push_back(dot.opacity);
+  EXPECT_EQ(opacities, std::vector(6, 0));
 
   app->wait(1);
   EXPECT_THAT(see("udara/hantu/").animation, testing::StartsWith("Klik"));
@@ -198,16 +196,21 @@ TEST_P(PuzzleTest, LeavingCountsAsSolvedOnlyOnceTheAnimalHasAppeared) {
 }
 
 TEST_P(PuzzleTest, HomeLeadsToTheMainMenuWithItsThemeAndCloseBackToTheWorld) {
-  for (const auto& [button, screen, clicks, theme] :
-       {std::tuple<std::string_view, std::string, int, bool>{"ButtonHome1.png", "SceneMenu", 2,
-                                                             true},
-        {"ButtonClose1.png", kLand.world, 1, false}}) {
+  struct Case {
+    std::string_view button;
+    std::string screen;
+    int clicks;
+    std::vector<std::string> themes;
+  };
+  for (const auto& [button, screen, clicks, themes] :
+       {Case{"ButtonHome1.png", "SceneMenu", 2, {"sfx/theme"}},
+        Case{"ButtonClose1.png", kLand.world, 1, {}}}) {
     SCOPED_TRACE(button);
     startPuzzle(kLand, 1);
     tapOn(button);
     EXPECT_EQ(App::screen(), screen);
     EXPECT_THAT(effects(), Contains("sfx/touch").Times(clicks));
-    EXPECT_EQ(music(), theme ? std::vector<std::string>{"sfx/theme"} : std::vector<std::string>{});
+    EXPECT_EQ(music(), themes);
   }
 }
 

@@ -191,7 +191,7 @@ TEST_P(WorldTest, ALiveAnimalStandsWhereItsSilhouetteWasOverItsShadow) {
       });
       ASSERT_EQ(shadow != scene.end(), animal.shadow.has_value());
       if (!animal.shadow) continue;
-      EXPECT_LT(shadow, skeleton) << "the shadow is drawn over its animal";
+      EXPECT_LT(shadow - scene.begin(), skeleton - scene.begin()) << "drawn over its animal";
       EXPECT_EQ(shadow->opacity, kShadowOpacity);
       EXPECT_THAT(shadow->box.width / skeleton->box.width,
                   testing::AllOf(testing::Ge(0.45f), testing::Le(0.9f)));
