@@ -118,6 +118,12 @@ TEST_P(PuzzleTest, TracingBeginsOnTheFirstDotAndHeedsOnlyTheNext) {
   app->move(dot(2) + Vec2{20, 0});
   EXPECT_THAT(lines(kRed), IsEmpty());
   EXPECT_THAT(lines(kGreen), ElementsAre(testing::FieldsAre(dot(1), dot(2), 8, kGreen)));
+  // The numbers stay on top of the lines.
+  std::vector<std::string_view> drawn;
+  for (const Sight& sight : lookAtScene()) {
+    if (sight.type == "lines" || sight.image.starts_with("Angka")) drawn.push_back(sight.type);
+  }
+  EXPECT_TRUE(std::ranges::is_partitioned(drawn, [](auto type) { return type == "lines"; }));
 
   app->wait(0.75);
   EXPECT_NEAR(see("Angka3").box.width / see("Angka2").box.width, 0.85, 0.01);
@@ -129,14 +135,25 @@ TEST_P(PuzzleTest, TheOutlineClosesAndTheAnimalComesAliveOnTime) {
   const double completed = lastEffectTime();
   EXPECT_THAT(lines(kGreen), SizeIs(6));
 
-  app->wait(0.9);
+  // Meanwhile the silhouette blinks.
+  int hidings = 0;
+  for (bool shown = true; app->time() - completed < 0.9;) {
+    app->step();
+    const bool nowShown = find("UdaraHantuSiluet").has_value();
+    hidings += shown && !nowShown;
+    shown = nowShown;
+  }
+  EXPECT_GE(hidings, 3);
   EXPECT_THAT(lines(kGreen), IsEmpty());
-  EXPECT_EQ(see("Angka1").opacity, 0);
   EXPECT_FALSE(find("udara/hantu/"));
 
   app->wait(0.15);
   EXPECT_EQ(see("udara/hantu/").animation, "Idle");
   EXPECT_FALSE(find("Siluet") || find("ButtonHome1") || find("ButtonClose1"));
+  // Every number has gone from the animal, the last one reached too.
+  std::vector<int> opacities;
+  for (const Sight& dot : findAll("Angka")) opacities.push_back(dot.opacity);
+  EXPECT_EQ(opacities, std::vector(6, 0));
 
   app->wait(1);
   EXPECT_THAT(see("udara/hantu/").animation, testing::StartsWith("Klik"));
@@ -178,12 +195,23 @@ TEST_P(PuzzleTest, LeavingCountsAsSolvedOnlyOnceTheAnimalHasAppeared) {
   }
 }
 
-TEST_P(PuzzleTest, HomeLeadsToTheMainMenuWithItsTheme) {
-  startPuzzle(kLand, 1);
-  tapOn("ButtonHome1.png");
-  EXPECT_EQ(App::screen(), "SceneMenu");
-  EXPECT_THAT(effects(), Contains("sfx/touch").Times(2));
-  EXPECT_THAT(music(), ElementsAre("sfx/theme"));
+TEST_P(PuzzleTest, HomeLeadsToTheMainMenuWithItsThemeAndCloseBackToTheWorld) {
+  struct Case {
+    std::string_view button;
+    std::string screen;
+    int clicks;
+    std::vector<std::string> themes;
+  };
+  for (const auto& [button, screen, clicks, themes] :
+       {Case{"ButtonHome1.png", "SceneMenu", 2, {"sfx/theme"}},
+        Case{"ButtonClose1.png", kLand.world, 1, {}}}) {
+    SCOPED_TRACE(button);
+    startPuzzle(kLand, 1);
+    tapOn(button);
+    EXPECT_EQ(App::screen(), screen);
+    EXPECT_THAT(effects(), Contains("sfx/touch").Times(clicks));
+    EXPECT_EQ(music(), themes);
+  }
 }
 
 TEST_P(PuzzleTest, AnAnimalOutsideTheWorldLeadsBackToIt) {

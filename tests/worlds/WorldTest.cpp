@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include "worlds/WorldsTest.h"
 
 namespace kobumi::harness {
@@ -103,6 +106,97 @@ TEST_P(WorldTest, EachInstructionIsSpokenOnceAndHoldsTheChildBackMeanwhile) {
   app->tap(dot(1));
   app->wait(3);
   EXPECT_THAT(effects(), ElementsAre("sfx/angka/1"));
+}
+
+// The middle of where the two boxes meet, which they must.
+Vec2 middleOfOverlap(const Rect& a, const Rect& b) {
+  const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+  EXPECT_TRUE(low.x < high.x && low.y < high.y) << "the two do not overlap";
+  return (low + high) * 0.5f;
+}
+
+// Shown silhouettes whose boxes overlap: the later one in number order is the puzzle that opens.
+TEST_P(WorldTest, WhereTwoSilhouettesMeetTheLaterOneOpens) {
+  for (const auto& [realm, page, earlier, later] : {
+           std::tuple{&kLand, 1, 6, 8},  // sapi, rusa
+           {&kSea, 0, 2, 4},             // badut, gurita
+           {&kSea, 1, 7, 9},             // hiu, paus
+       }) {
+    const Animal& first = realm->habitat.animals[earlier - 1];
+    const Animal& second = realm->habitat.animals[later - 1];
+    SCOPED_TRACE(concat(first.name, " and ", second.name));
+    start();
+    CustomVar::lastPosition = page;
+    open(realm->world);
+    app->tap(middleOfOverlap(see(first.silhouetteImage).box, see(second.silhouetteImage).box));
+    ASSERT_TRUE(app->until(realm->puzzle, 1));
+    EXPECT_EQ(CustomVar::HewanPilih, later);
+    EXPECT_TRUE(find(second.silhouetteImage));
+    EXPECT_FALSE(find(first.silhouetteImage));
+  }
+}
+
+// A silhouette that overlaps its own animal stands in front of every live animal, whichever was
+// made first, and a tap where both are opens its puzzle.
+TEST_P(WorldTest, ASilhouetteStandsInFrontOfTheLiveAnimalsItOverlaps) {
+  constexpr int kSapi = 6;
+  constexpr int kRusa = 8;
+  for (const auto& [unsolved, alive] : {std::pair{kRusa, kSapi}, {kSapi, kRusa}}) {
+    const Animal& silhouette = kLand.habitat.animals[unsolved - 1];
+    const std::string skeleton = kLand.habitat.skeletonOf(kLand.habitat.animals[alive - 1]);
+    SCOPED_TRACE(silhouette.name);
+    start();
+    CustomVar::lastPosition = 1;
+    CustomVar::hewanDone[alive - 1] = 1;
+    open(kLand.world);
+    EXPECT_GT(placeInDrawing(silhouette.silhouetteImage), placeInDrawing(skeleton));
+
+    app->tap(middleOfOverlap(see(silhouette.silhouetteImage).box, see(skeleton).box));
+    ASSERT_TRUE(app->until(kLand.puzzle, 1));
+    EXPECT_EQ(CustomVar::HewanPilih, unsolved);
+  }
+}
+
+// The share of what either box covers that both cover.
+float sharedCover(const Rect& a, const Rect& b) {
+  const float width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+  const float height = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+  const float both = std::max(width, 0.0f) * std::max(height, 0.0f);
+  return both / (a.width * a.height + b.width * b.height - both);
+}
+
+// A solved animal comes alive where its silhouette stood and about as large, over a half-seen
+// shadow that fits under it.
+TEST_P(WorldTest, ALiveAnimalStandsWhereItsSilhouetteWasOverItsShadow) {
+  constexpr int kShadowOpacity = 188;
+  for (const Realm* realm : {&kLand, &kSea, &kAir}) {
+    start();
+    CustomVar::hewanDone.fill(1);
+    open(realm->world);
+    const std::vector<Sight> scene = lookAtScene();
+    const auto seen = [&](const auto& isIt) { return std::ranges::find_if(scene, isIt); };
+    for (const Animal& animal : realm->habitat.animals) {
+      SCOPED_TRACE(animal.name);
+      const auto silhouette =
+          seen([&](const Sight& sight) { return sight.image == animal.silhouetteImage; });
+      const auto skeleton = seen([&](const Sight& sight) {
+        return sight.skeleton.find(realm->habitat.skeletonOf(animal)) != std::string::npos;
+      });
+      ASSERT_TRUE(silhouette != scene.end() && skeleton != scene.end());
+      EXPECT_GT(sharedCover(silhouette->box, skeleton->box), 0.5);
+
+      const auto shadow = seen([&](const Sight& sight) {
+        return sight.image == "bayangan.png" && sight.node->parent() == skeleton->node;
+      });
+      ASSERT_EQ(shadow != scene.end(), animal.shadow.has_value());
+      if (!animal.shadow) continue;
+      EXPECT_LT(shadow - scene.begin(), skeleton - scene.begin()) << "drawn over its animal";
+      EXPECT_EQ(shadow->opacity, kShadowOpacity);
+      EXPECT_THAT(shadow->box.width / skeleton->box.width,
+                  testing::AllOf(testing::Ge(0.45f), testing::Le(0.9f)));
+    }
+  }
 }
 
 TEST_P(WorldTest, ALiveAnimalIsBusyWithOneTapWhileTheOthersStillAnswer) {

@@ -1,7 +1,9 @@
 // The fixture for playing the worlds and their puzzles.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "runtime/CustomVar.h"
 #include "support/AppTest.h"
@@ -24,6 +26,17 @@ inline Vec2 onScreen(Vec2 design) {
   return design + Vec2{static_cast<float>(CustomVar::jarakX), 0};
 }
 inline auto IsOnScreenAt(float x, float y) { return IsAt(onScreen({x, y}).x, y); }
+
+// Where in the drawing order the first shown node stands whose image is `what`, or whose skeleton
+// path holds it.
+inline std::size_t placeInDrawing(std::string_view what) {
+  const std::vector<Sight> scene = lookAtScene();
+  const auto found = std::ranges::find_if(scene, [what](const Sight& sight) {
+    return sight.visible && (sight.image == what || sight.skeleton.find(what) != std::string::npos);
+  });
+  EXPECT_NE(found, scene.end()) << what;
+  return static_cast<std::size_t>(found - scene.begin());
+}
 
 class WorldsTest : public AppTest {
  protected:
