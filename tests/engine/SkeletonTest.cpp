@@ -40,7 +40,10 @@ constexpr std::string_view kArm = R"({
     "ease": {"bones": {"root": {"translate": [{"curve": [0.42, 0, 1, 1]}, {"time": 1, "y": 100}]}}},
     "grow": {"bones": {"root": {"scale": [{"time": 0}, {"time": 1, "x": 3}]}}},
     "swap": {"slots": {"hand": {"attachment": [{"time": 0.25, "name": "half"}, {"time": 1}]}}},
-    "fade": {"slots": {"hand": {"color": [{"color": "ffffffff"}, {"time": 1, "color": "ffffff00"}]}}}
+    "fade": {"slots": {"hand": {"color": [{"color": "ffffffff"}, {"time": 1, "color": "ffffff00"}]}}},
+    "lift": {"bones": {"root": {"translate": [{"time": 0}, {"time": 0.11, "y": 110}]}}},
+    "blip": {"bones": {"root": {"translate": [{"x": 500}, {"time": 0.005, "x": 500}]}}},
+    "drift": {"bones": {"root": {"translate": [{"time": 0}, {"time": 1, "x": 1000}]}}}
   }
 })";
 
@@ -93,6 +96,31 @@ TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
   EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
   arm.setToSetupPose();
   EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 0));
+}
+
+// The arm lifts for 0.11 s, which ends 0.0067 s into the seventh step; blips aside for 0.005 s,
+// less than that step's leftover; and then drifts one point a millisecond. Each moment tells the
+// queue's right order and times from a fault.
+TEST_F(SkeletonTest, EachQueuedAnimationStartsAtItsBeginningAndNoneIsSkipped) {
+  const struct {
+    int steps;
+    Vec2 centre;
+    const char* tells;
+  } kMoments[] = {
+      {6, {120, 100}, "lift plays first"},
+      {7, {620, 0}, "blip, though shorter than the leftover, is seen at its end"},
+      {8, {138.33f, 0}, "drift starts when blip ends, at 0.115 s"},
+      {60, {1005, 0}, "drift keeps the time carried over"},
+      {120, {1120, 0}, "drift holds its last pose"},
+  };
+  Skeleton& arm = load(kArm);
+  arm.setAnimation(0, "lift", false);
+  arm.addAnimation(0, "blip", false);
+  arm.addAnimation(0, "drift", false);
+  for (int steps = 0; const auto& moment : kMoments) {
+    for (; steps < moment.steps; ++steps) director().step();
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, moment.centre)) << moment.tells;
+  }
 }
 
 TEST_F(SkeletonTest, TracksCombineAndTheNodesTintApplies) {
