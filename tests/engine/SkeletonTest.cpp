@@ -90,10 +90,16 @@ TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
   wait(0.8);
   EXPECT_EQ(arm.animation(0), "slide");
   EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
+  arm.setAnimation(0, "missing", false);
+  arm.addAnimation(0, "missing", false);
+  EXPECT_EQ(arm.animation(0), "slide");
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("missing")));
 
+  // Cleared between two looks, the pose stays where the last step left it.
+  wait(0.1);
   arm.clearTracks();
   wait(1);
-  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 70, 0.1f));
   arm.setToSetupPose();
   EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 0));
 }
@@ -123,10 +129,11 @@ TEST_F(SkeletonTest, EachQueuedAnimationStartsAtItsBeginningAndNoneIsSkipped) {
   }
 }
 
-TEST_F(SkeletonTest, TracksCombineAndTheNodesTintApplies) {
+TEST_F(SkeletonTest, HigherTracksPlayOverLowerOnesAndTheNodesTintApplies) {
   Skeleton& arm = load(kArm);
-  arm.setAnimation(0, "slide", false);
-  arm.setAnimation(1, "fade", false);
+  arm.setAnimation(1, "slide", false);
+  arm.setAnimation(0, "jerk", false);
+  arm.setAnimation(2, "fade", false);
   arm.setColor({255, 0, 0});
   arm.setOpacity(128);
   wait(0.5);
