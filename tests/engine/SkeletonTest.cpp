@@ -67,16 +67,24 @@ TEST_F(SkeletonTest, TheBoxIsRightWhileHiddenAndBeforeTheFirstFrame) {
   EXPECT_EQ(arm.boundingBox(), (Rect{430, 297.5f, 20, 5}));
 }
 
-TEST_F(SkeletonTest, TimelinesPoseTheBonesAndSlots) {
-  const std::pair<const char*, Vec2> kMiddles[] = {
-      {"raise", {100, 20}},   {"slide", {120, 50}}, {"jerk", {120, 0}},
-      {"ease", {120, 31.5f}}, {"grow", {240, 0}},   {"swap", {130, 0}},
+TEST_F(SkeletonTest, TimelinesPoseTheBonesAndSlotsAndHoldTheirLastKeys) {
+  const struct {
+    const char* name;
+    Vec2 middle;
+    // Where the animation rests after its end; the swap ends with the hand empty.
+    Vec2 end;
+  } kCases[] = {
+      {"raise", {100, 20}, {100, 20}}, {"slide", {120, 50}, {120, 100}},
+      {"jerk", {120, 0}, {120, 100}},  {"ease", {120, 31.5f}, {120, 100}},
+      {"grow", {240, 0}, {360, 0}},    {"swap", {130, 0}, {0, 0}},
   };
   Skeleton& arm = load(kArm);
-  for (const auto& [name, centre] : kMiddles) {
+  for (const auto& [name, middle, end] : kCases) {
     arm.setAnimation(0, name, false);
     wait(0.5);
-    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, centre)) << name;
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, middle)) << name;
+    wait(1);
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, end)) << name;
   }
 }
 
