@@ -115,6 +115,30 @@ TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
 // The arm lifts for 0.11 s, which ends 0.0067 s into the seventh step; blips aside for 0.005 s,
 // less than that step's leftover; and then drifts one point a millisecond. Each moment tells the
 // queue's right order and times from a fault.
+TEST_F(SkeletonTest, AnimatedValuesCountFromTheSetupPose) {
+  // The arm stands upright, twice as long, so its bar's centre is at (100, 40).
+  constexpr std::string_view kBent = R"({
+    "bones": [{"name": "root"},
+              {"name": "arm", "parent": "root", "x": 100, "rotation": 90, "scaleX": 2}],
+    "slots": [{"name": "hand", "bone": "arm", "attachment": "bar"}],
+    "skins": {"default": {"hand": {"bar": {"x": 20, "width": 40, "height": 10}}}},
+    "animations": {
+      "turn": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 1, "angle": 90}]}}},
+      "stretch": {"bones": {"arm": {"scale": [{"time": 0}, {"time": 1, "x": 1.5}]}}},
+      "shift": {"bones": {"arm": {"translate": [{"time": 0}, {"time": 1, "y": 50}]}}}
+    }
+  })";
+  const std::pair<const char*, Vec2> kEnds[] = {
+      {"turn", {60, 0}}, {"stretch", {100, 60}}, {"shift", {100, 90}}};
+  Skeleton& arm = load(kBent);
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(100, 40, 0.1f));
+  for (const auto& [name, end] : kEnds) {
+    arm.setAnimation(0, name, false);
+    wait(1);
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, end)) << name;
+  }
+}
+
 TEST_F(SkeletonTest, EachQueuedAnimationStartsAtItsBeginningAndNoneIsSkipped) {
   const struct {
     int steps;
