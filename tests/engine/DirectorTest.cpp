@@ -162,43 +162,59 @@ TEST_F(DirectorTest, AButtonFiresOnlyOnReleaseInside) {
   EXPECT_EQ(fired, 0);
 }
 
-TEST_F(DirectorTest, AButtonLooksPressedWhileTheFingerThatPressedItIsOnIt) {
+TEST_F(DirectorTest, AButtonLooksPressedWhileItsFingerIsOnItAndDisabledWhileItIs) {
   Button& button = addButton(first->addChild(std::make_shared<Menu>()));
-  const auto pressed = std::make_shared<Sprite>();
-  button.setImages({button.images().normal, pressed});
+  button.setImages(
+      {button.images().normal, std::make_shared<Sprite>(), std::make_shared<Sprite>()});
+  // The letters of the pictures shown: normal, pressed, disabled.
+  const auto shown = [&button] {
+    std::string letters;
+    for (const auto& [letter, image] : {std::pair{'n', button.images().normal},
+                                        {'p', button.images().pressed},
+                                        {'d', button.images().disabled}}) {
+      if (image->isVisible()) letters += letter;
+    }
+    return letters;
+  };
   const struct {
     const char* event;
     std::function<void()> happen;
-    bool looksPressed;
+    const char* shown;
   } kEvents[] = {
+      {"disabled", [&] { button.setEnabled(false); }, "d"},
+      {"tapped while disabled",
+       [&] {
+         tap({200, 200});
+       },
+       "d"},
+      {"enabled", [&] { button.setEnabled(true); }, "n"},
       {"pressed",
-       [] {
-         director().touchBegan({0, {200, 200}});
+       [&] {
+         director().touchBegan({1, {200, 200}});
        },
-       true},
+       "p"},
       {"moved off",
-       [] {
-         director().touchMoved({0, {300, 200}});
+       [&] {
+         director().touchMoved({1, {300, 200}});
        },
-       false},
+       "n"},
       {"moved back",
-       [] {
-         director().touchMoved({0, {210, 200}});
+       [&] {
+         director().touchMoved({1, {210, 200}});
        },
-       true},
+       "p"},
       {"the scene changes",
        [this] {
          director().replaceScene(second);
          director().step();
        },
-       false},
+       "n"},
   };
-  for (const auto& [event, happen, looksPressed] : kEvents) {
-    happen();
-    EXPECT_EQ(pressed->isVisible(), looksPressed) << event;
-    EXPECT_EQ(button.images().normal->isVisible(), !looksPressed) << event;
+  for (const auto& event : kEvents) {
+    event.happen();
+    EXPECT_EQ(shown(), event.shown) << event.event;
   }
-  director().touchEnded({0, {200, 200}});
+  director().touchEnded({1, {200, 200}});
   EXPECT_EQ(fired, 0);
 }
 
