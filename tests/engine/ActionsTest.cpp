@@ -57,7 +57,11 @@ TEST_F(ActionsTest, LooksChangeFromWhereTheyStand) {
   node.setRotation(350);
   node.setOpacity(200);
   node.run(spawn(scaleTo(1, {3, 0}), rotateTo(1, 10), fadeOut(1), tintTo(1, {255, 55, 1})));
+  Node& turned = add();
+  turned.setRotation(30);
+  turned.run(rotateBy(1, -40));
   wait(0.5);
+  EXPECT_NEAR(turned.rotation(), 10, 0.01);
   EXPECT_THAT(node.scale(), IsAt(2, 0.5f));
   EXPECT_NEAR(shortestTurn(0, node.rotation()), 0, 0.01);
   EXPECT_NEAR(node.opacity(), 100, 1);
@@ -65,6 +69,7 @@ TEST_F(ActionsTest, LooksChangeFromWhereTheyStand) {
   wait(0.5);
   EXPECT_EQ(node.scale(), (Vec2{3, 0}));
   EXPECT_EQ(node.rotation(), 10);
+  EXPECT_EQ(turned.rotation(), -10);
 }
 
 TEST_F(ActionsTest, BlinkEndsAsItBegan) {
