@@ -164,8 +164,11 @@ TEST_F(DirectorTest, AButtonFiresOnlyOnReleaseInside) {
 
 TEST_F(DirectorTest, AButtonLooksPressedWhileItsFingerIsOnItAndDisabledWhileItIs) {
   Button& button = addButton(first->addChild(std::make_shared<Menu>()));
-  button.setImages(
-      {button.images().normal, std::make_shared<Sprite>(), std::make_shared<Sprite>()});
+  // The pictures it had are replaced, not kept beneath the new ones.
+  const auto normal = std::make_shared<Sprite>();
+  normal->setContentSize({100, 100});
+  button.setImages({normal, std::make_shared<Sprite>(), std::make_shared<Sprite>()});
+  EXPECT_EQ(button.children().size(), 3);
   // The letters of the pictures shown: normal, pressed, disabled.
   const auto shown = [&button] {
     std::string letters;
