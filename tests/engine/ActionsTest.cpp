@@ -1,5 +1,8 @@
 #include "engine/actions/Actions.h"
 
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -54,7 +57,11 @@ TEST_F(ActionsTest, LooksChangeFromWhereTheyStand) {
   node.setRotation(350);
   node.setOpacity(200);
   node.run(spawn(scaleTo(1, {3, 0}), rotateTo(1, 10), fadeOut(1), tintTo(1, {255, 55, 1})));
+  Node& turned = add();
+  turned.setRotation(30);
+  turned.run(rotateBy(1, -40));
   wait(0.5);
+  EXPECT_NEAR(turned.rotation(), 10, 0.01);
   EXPECT_THAT(node.scale(), IsAt(2, 0.5f));
   EXPECT_NEAR(shortestTurn(0, node.rotation()), 0, 0.01);
   EXPECT_NEAR(node.opacity(), 100, 1);
@@ -62,16 +69,38 @@ TEST_F(ActionsTest, LooksChangeFromWhereTheyStand) {
   wait(0.5);
   EXPECT_EQ(node.scale(), (Vec2{3, 0}));
   EXPECT_EQ(node.rotation(), 10);
+  EXPECT_EQ(turned.rotation(), -10);
 }
 
 TEST_F(ActionsTest, BlinkEndsAsItBegan) {
-  node.run(blink(1, 4));
-  int changes = 0;
-  for (bool visible = true; node.hasRunningActions(); visible = node.isVisible()) {
-    director().step();
-    changes += node.isVisible() != visible ? 1 : 0;
+  for (const bool shown : {true, false}) {
+    node.setVisible(shown);
+    node.run(blink(1, 4));
+    int changes = 0;
+    for (bool visible = shown; node.hasRunningActions(); visible = node.isVisible()) {
+      director().step();
+      changes += node.isVisible() != visible ? 1 : 0;
+    }
+    EXPECT_EQ(changes, 8) << shown;
+    EXPECT_EQ(node.isVisible(), shown);
   }
-  EXPECT_EQ(changes, 8);
+}
+
+TEST_F(ActionsTest, EachFrameShowsForItsShareOfTheRound) {
+  const auto page = Texture::of(Image(30, 10));
+  std::vector<FramePtr> frames;
+  for (const char* name : {"a", "b", "c"}) {
+    frames.push_back(SpriteFrame::of(name, page, {10.0f * frames.size(), 0, 10, 10}));
+  }
+  Sprite& sprite = add<Sprite>(frames[0]);
+  sprite.run(repeatForever(animate(frames, 0.2f)));
+  // Looked at in the middle of each frame's share, for two rounds.
+  std::string shown;
+  for (int look = 0; look < 6; ++look) {
+    wait(look == 0 ? 0.1 : 0.2);
+    shown += sprite.frame()->name;
+  }
+  EXPECT_EQ(shown, "abcabc");
 }
 
 TEST_F(ActionsTest, LeftoverTimeKeepsLongTimelinesFromDrifting) {

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "engine/Outside.h"
@@ -71,7 +72,10 @@ TEST_F(DirectorTest, AChangeComesAtTheNextStepAndTheLaterOneWins) {
 
 TEST_F(DirectorTest, BothScenesRunDuringAFadeAndNeitherGetsInput) {
   director().touchBegan({7, {}});
+  director().touchBegan({8, {}});
   director().replaceScene(second, Transition::fade(0.5f));
+  director().touchMoved({7, {}});
+  director().touchEnded({8, {}});
   wait(0.25);
   director().touchEnded({7, {}});
   tap({});
@@ -82,7 +86,7 @@ TEST_F(DirectorTest, BothScenesRunDuringAFadeAndNeitherGetsInput) {
 
   tap({});
   director().keyPressed(Key::Back);
-  EXPECT_EQ(first->input, "b7");
+  EXPECT_EQ(first->input, "b7b8");
   EXPECT_EQ(second->input, "b0e0k");
 }
 
@@ -107,16 +111,24 @@ TEST_F(DirectorTest, APopAndAReplacementReplaceTheSceneUnderneath) {
 }
 
 TEST_F(DirectorTest, AMessageBoxOutlastsAChangeOfSceneAndTakesTheInputThatDismissesIt) {
-  director().replaceScene(second);
+  // A finger on the screen when the box comes is lifted on the box.
+  director().touchBegan({5, {1, 1}});
+  std::vector<std::shared_ptr<MessageBox>> boxes;
   for (const char* text : {"one", "two"}) {
-    director().showOverlay(std::make_shared<MessageBox>(text, "Title", "font.ttf"));
+    boxes.push_back(std::make_shared<MessageBox>(text, "Title", "font.ttf"));
+    director().showOverlay(boxes.back());
   }
+  director().touchEnded({5, {1, 1}});
+  director().replaceScene(second);
   wait(1);
   EXPECT_EQ(second->steps, 60);
   tap({1, 1});
+  EXPECT_EQ(boxes[1]->parent(), nullptr);
+  EXPECT_NE(boxes[0]->parent(), nullptr);
   director().keyPressed(Key::Back);
   EXPECT_EQ(second->input, "");
   tap({1, 1});
+  EXPECT_EQ(first->input, "b5");
   EXPECT_EQ(second->input, "b0e0");
 }
 
@@ -147,6 +159,65 @@ TEST_F(DirectorTest, AButtonFiresOnlyOnReleaseInside) {
   addButton(first->addChild(std::make_shared<Menu>()));
   director().touchBegan({0, {200, 200}});
   director().touchEnded({0, {251, 200}});
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(DirectorTest, AButtonLooksPressedWhileItsFingerIsOnItAndDisabledWhileItIs) {
+  Button& button = addButton(first->addChild(std::make_shared<Menu>()));
+  // The pictures it had are replaced, not kept beneath the new ones.
+  const auto normal = std::make_shared<Sprite>();
+  normal->setContentSize({100, 100});
+  button.setImages({normal, std::make_shared<Sprite>(), std::make_shared<Sprite>()});
+  EXPECT_EQ(button.children().size(), 3);
+  // The letters of the pictures shown: normal, pressed, disabled.
+  const auto shown = [&button] {
+    std::string letters;
+    for (const auto& [letter, image] : {std::pair{'n', button.images().normal},
+                                        {'p', button.images().pressed},
+                                        {'d', button.images().disabled}}) {
+      if (image->isVisible()) letters += letter;
+    }
+    return letters;
+  };
+  const struct {
+    const char* event;
+    std::function<void()> happen;
+    const char* shown;
+  } kEvents[] = {
+      {"disabled", [&] { button.setEnabled(false); }, "d"},
+      {"tapped while disabled",
+       [&] {
+         tap({200, 200});
+       },
+       "d"},
+      {"enabled", [&] { button.setEnabled(true); }, "n"},
+      {"pressed",
+       [&] {
+         director().touchBegan({1, {200, 200}});
+       },
+       "p"},
+      {"moved off",
+       [&] {
+         director().touchMoved({1, {300, 200}});
+       },
+       "n"},
+      {"moved back",
+       [&] {
+         director().touchMoved({1, {210, 200}});
+       },
+       "p"},
+      {"the scene changes",
+       [this] {
+         director().replaceScene(second);
+         director().step();
+       },
+       "n"},
+  };
+  for (const auto& event : kEvents) {
+    event.happen();
+    EXPECT_EQ(shown(), event.shown) << event.event;
+  }
+  director().touchEnded({1, {200, 200}});
   EXPECT_EQ(fired, 0);
 }
 

@@ -116,6 +116,18 @@ TEST_F(DrawListTest, ParticlesStayWhereTheyWereEmitted) {
   EXPECT_TRUE(draw().vertices().empty());
 }
 
+TEST_F(DrawListTest, AnEndlessEmitterKeepsEmittingButNeverHasMoreThanItsCount) {
+  add<Particles>(ParticleSettings{
+      .count = 10, .duration = ParticleSettings::kEndless, .life = {1, 0.5f}, .speed = {0, 0}});
+  wait(5);
+  for (int step = 0; step < 60; ++step) {
+    director().step();
+    const auto quads = draw().vertices().size() / 4;
+    ASSERT_GE(quads, 5) << step;
+    ASSERT_LE(quads, 10) << step;
+  }
+}
+
 TEST_F(DrawListTest, AParticleColourIsClampedBeforeItFades) {
   constexpr Tint kBlackness{0, 0, 0, 1};
   constexpr Tint kBeyondWhite{3, 3, 3, 1};

@@ -40,7 +40,10 @@ constexpr std::string_view kArm = R"({
     "ease": {"bones": {"root": {"translate": [{"curve": [0.42, 0, 1, 1]}, {"time": 1, "y": 100}]}}},
     "grow": {"bones": {"root": {"scale": [{"time": 0}, {"time": 1, "x": 3}]}}},
     "swap": {"slots": {"hand": {"attachment": [{"time": 0.25, "name": "half"}, {"time": 1}]}}},
-    "fade": {"slots": {"hand": {"color": [{"color": "ffffffff"}, {"time": 1, "color": "ffffff00"}]}}}
+    "fade": {"slots": {"hand": {"color": [{"color": "ffffffff"}, {"time": 1, "color": "ffffff00"}]}}},
+    "lift": {"bones": {"root": {"translate": [{"time": 0}, {"time": 0.11, "y": 110}]}}},
+    "blip": {"bones": {"root": {"translate": [{"x": 500}, {"time": 0.005, "x": 500}]}}},
+    "drift": {"bones": {"root": {"translate": [{"time": 0}, {"time": 1, "x": 1000}]}}}
   }
 })";
 
@@ -64,16 +67,24 @@ TEST_F(SkeletonTest, TheBoxIsRightWhileHiddenAndBeforeTheFirstFrame) {
   EXPECT_EQ(arm.boundingBox(), (Rect{430, 297.5f, 20, 5}));
 }
 
-TEST_F(SkeletonTest, TimelinesPoseTheBonesAndSlots) {
-  const std::pair<const char*, Vec2> kMiddles[] = {
-      {"raise", {100, 20}},   {"slide", {120, 50}}, {"jerk", {120, 0}},
-      {"ease", {120, 31.5f}}, {"grow", {240, 0}},   {"swap", {130, 0}},
+TEST_F(SkeletonTest, TimelinesPoseTheBonesAndSlotsAndHoldTheirLastKeys) {
+  const struct {
+    const char* name;
+    Vec2 middle;
+    // Where the animation rests after its end; the swap ends with the hand empty.
+    Vec2 end;
+  } kCases[] = {
+      {"raise", {100, 20}, {100, 20}}, {"slide", {120, 50}, {120, 100}},
+      {"jerk", {120, 0}, {120, 100}},  {"ease", {120, 31.5f}, {120, 100}},
+      {"grow", {240, 0}, {360, 0}},    {"swap", {130, 0}, {0, 0}},
   };
   Skeleton& arm = load(kArm);
-  for (const auto& [name, centre] : kMiddles) {
+  for (const auto& [name, middle, end] : kCases) {
     arm.setAnimation(0, name, false);
     wait(0.5);
-    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, centre)) << name;
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, middle)) << name;
+    wait(1);
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, end)) << name;
   }
 }
 
@@ -87,18 +98,74 @@ TEST_F(SkeletonTest, AQueuedAnimationStartsWhenTheOneBeforeItEnds) {
   wait(0.8);
   EXPECT_EQ(arm.animation(0), "slide");
   EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
+  arm.setAnimation(0, "missing", false);
+  arm.addAnimation(0, "missing", false);
+  EXPECT_EQ(arm.animation(0), "slide");
+  EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("missing")));
 
+  // Cleared between two looks, the pose stays where the last step left it.
+  wait(0.1);
   arm.clearTracks();
   wait(1);
-  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 50, 0.1f));
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 70, 0.1f));
   arm.setToSetupPose();
   EXPECT_THAT(arm.boundingBox().centre(), IsAt(120, 0));
 }
 
-TEST_F(SkeletonTest, TracksCombineAndTheNodesTintApplies) {
+// The arm lifts for 0.11 s, which ends 0.0067 s into the seventh step; blips aside for 0.005 s,
+// less than that step's leftover; and then drifts one point a millisecond. Each moment tells the
+// queue's right order and times from a fault.
+TEST_F(SkeletonTest, AnimatedValuesCountFromTheSetupPose) {
+  // The arm stands upright, twice as long, so its bar's centre is at (100, 40).
+  constexpr std::string_view kBent = R"({
+    "bones": [{"name": "root"},
+              {"name": "arm", "parent": "root", "x": 100, "rotation": 90, "scaleX": 2}],
+    "slots": [{"name": "hand", "bone": "arm", "attachment": "bar"}],
+    "skins": {"default": {"hand": {"bar": {"x": 20, "width": 40, "height": 10}}}},
+    "animations": {
+      "turn": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 1, "angle": 90}]}}},
+      "stretch": {"bones": {"arm": {"scale": [{"time": 0}, {"time": 1, "x": 1.5}]}}},
+      "shift": {"bones": {"arm": {"translate": [{"time": 0}, {"time": 1, "y": 50}]}}}
+    }
+  })";
+  const std::pair<const char*, Vec2> kEnds[] = {
+      {"turn", {60, 0}}, {"stretch", {100, 60}}, {"shift", {100, 90}}};
+  Skeleton& arm = load(kBent);
+  EXPECT_THAT(arm.boundingBox().centre(), IsAt(100, 40, 0.1f));
+  for (const auto& [name, end] : kEnds) {
+    arm.setAnimation(0, name, false);
+    wait(1);
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, end)) << name;
+  }
+}
+
+TEST_F(SkeletonTest, EachQueuedAnimationStartsAtItsBeginningAndNoneIsSkipped) {
+  const struct {
+    int steps;
+    Vec2 centre;
+    const char* tells;
+  } kMoments[] = {
+      {6, {120, 100}, "lift plays first"},
+      {7, {620, 0}, "blip, though shorter than the leftover, is seen at its end"},
+      {8, {138.33f, 0}, "drift starts when blip ends, at 0.115 s"},
+      {60, {1005, 0}, "drift keeps the time carried over"},
+      {120, {1120, 0}, "drift holds its last pose"},
+  };
   Skeleton& arm = load(kArm);
-  arm.setAnimation(0, "slide", false);
-  arm.setAnimation(1, "fade", false);
+  arm.setAnimation(0, "lift", false);
+  arm.addAnimation(0, "blip", false);
+  arm.addAnimation(0, "drift", false);
+  for (int steps = 0; const auto& moment : kMoments) {
+    for (; steps < moment.steps; ++steps) director().step();
+    EXPECT_THAT(arm.boundingBox().centre(), IsWithin(0.1f, moment.centre)) << moment.tells;
+  }
+}
+
+TEST_F(SkeletonTest, HigherTracksPlayOverLowerOnesAndTheNodesTintApplies) {
+  Skeleton& arm = load(kArm);
+  arm.setAnimation(1, "slide", false);
+  arm.setAnimation(0, "jerk", false);
+  arm.setAnimation(2, "fade", false);
   arm.setColor({255, 0, 0});
   arm.setOpacity(128);
   wait(0.5);

@@ -57,13 +57,17 @@ void Skeleton::animate(float seconds) {
     const float before = track.time;
     const std::size_t queued = track.queue.size();
     track.time += seconds * timeScale_;
-    while (track.queue.size() > 1 && track.time >= track.queue.front().animation->duration) {
+    // One animation ends a step at most, so that even one shorter than a step is seen. The time
+    // that it did not need goes to the next, which may then stand at its end for that step.
+    if (track.queue.size() > 1 && track.time >= track.queue.front().animation->duration) {
       track.time -= track.queue.front().animation->duration;
       track.queue.pop_front();
     }
     const auto [animation, loop] = track.queue.front();
-    track.time = loop && animation->duration > 0 ? std::fmod(track.time, animation->duration)
-                                                 : std::min(track.time, animation->duration);
+    if (track.queue.size() == 1) {
+      track.time = loop && animation->duration > 0 ? std::fmod(track.time, animation->duration)
+                                                   : std::min(track.time, animation->duration);
+    }
     pose_.stale = true;
     // An animation that has come to its end holds its last pose.
     if (track.time != before || track.queue.size() != queued) noteChange();
