@@ -17,16 +17,20 @@ JavaMachine::Option property(std::string_view name, std::string_view value) {
 
 }  // namespace
 
-void runInJava(const std::string& home, const engine::Files& files, const Options& options) {
-  const std::string jar = home + "/kobumi-host.jar";
-  const JavaMachine machine({
-      property("java.class.path", jar),
+JavaMachine startJava(const std::string& home, const Options& options) {
+  return JavaMachine({
+      property("java.class.path", home + "/kobumi-host.jar"),
       property("kobumi.library", home + "/libkobumi.so"),
       property("kobumi.lowEnd", options.lowEnd ? "true" : "false"),
       property("kobumi.tablet", options.tablet ? "true" : "false"),
       property("kobumi.mailUrl", settings::kMailUrl),
       property("kobumi.ratingUrl", settings::kRatingUrl),
   });
+}
+
+void runInJava(const std::string& home, const engine::Files& files, const Options& options) {
+  const std::string jar = home + "/kobumi-host.jar";
+  const JavaMachine machine = startJava(home, options);
   JNIEnv& env = machine.env();
   const auto check = [&env, &jar] {
     if (!env.ExceptionCheck()) return;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "launcher/JavaMachine.h"
 #include "launcher/Options.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ class Files;
 }
 
 namespace kobumi::host {
+
+// The machine in which the app's Java part answers as the options say. `home` is the folder of the
+// jar and the library. Throws std::runtime_error when it does not start.
+JavaMachine startJava(const std::string& home, const Options& options);
 
 // `home` is the folder of the jar and the library. Returns when the app has ended; throws
 // std::runtime_error, with a line for the user, when it cannot run.

@@ -35,6 +35,27 @@ constexpr auto kWorlds = std::to_array<World>({
      "sfx/title_taman_satwa_air"},
 });
 
+// A point where the animal is seen on top, and no other animal lies.
+Vec2 onlyOn(const Sight& animal) {
+  constexpr float kGrid = 5;
+  const std::vector<Sight> scene = lookAtScene();
+  for (float y = animal.box.top() - kGrid; y > animal.box.y; y -= kGrid) {
+    for (float x = animal.box.x + kGrid; x < animal.box.right(); x += kGrid) {
+      const Node* topmost = nullptr;
+      bool alone = true;
+      for (const Sight& sight : scene) {
+        if (!sight.visible || sight.image.empty() || !sight.box.contains({x, y})) continue;
+        topmost = sight.node;
+        alone =
+            alone && (sight.node == animal.node || sight.image.find("Chara") == std::string::npos);
+      }
+      if (alone && topmost == animal.node) return {x, y};
+    }
+  }
+  ADD_FAILURE() << "Nowhere is only " << animal.image << " seen";
+  return {};
+}
+
 TEST_F(Chooser, StartsTheWorldsAfreshAndSaysItsTitle) {
   launchInto("SceneMenu");
   CustomVar::hewanDone.fill(1);
@@ -76,7 +97,7 @@ TEST_F(Chooser, EachAnimalLocksTheScreenForItsDanceAndThenEntersItsWorld) {
       app->wait(1);
       forgetEvents();
       const Sight before = see(animal);
-      app->tap({before.position.x, before.box.top() - 10});
+      app->tap(onlyOn(before));
 
       app->wait(0.3);
       tapOn("ButtonPermainan1");

@@ -1,6 +1,7 @@
 // The ways between the shell's screens, and how the screens fit the display.
 #include "engine/Log.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/View.h"
 #include "support/AppTest.h"
 
@@ -107,6 +108,24 @@ class EveryDisplay : public AppTest {
     return {};
   }
 
+  // The picture or text drawn last at a point.
+  static Sight topmostAt(Vec2 point) {
+    Sight topmost;
+    for (const Sight& sight : lookAtScene()) {
+      const bool shows = sight.visible && sight.opacity > 0 && sight.box.contains(point);
+      if (shows && !(sight.image + sight.text).empty()) topmost = sight;
+    }
+    return topmost;
+  }
+
+  // The button that a node is a part of, or else the node.
+  static const Node* itemOf(const Node* node) {
+    for (const Node* part = node; part != nullptr; part = part->parent()) {
+      if (dynamic_cast<const MenuItem*>(part) != nullptr) return part;
+    }
+    return node;
+  }
+
   static void expectScreenFits() {
     const Rect visible = Rect::at({}, view().visibleSize());
     const auto holds = [](const Rect& outer, const Rect& inner) {
@@ -119,6 +138,14 @@ class EveryDisplay : public AppTest {
                            (image.find("Button") != image.npos && image.ends_with("1.png"));
       if (sight.visible && (matters || !sight.text.empty())) {
         EXPECT_TRUE(holds(visible, sight.box)) << image << sight.text;
+      }
+      // Nothing is drawn over the middle of a button or a text.
+      const bool read = image.find("/Teks") != image.npos || image.starts_with("Teks");
+      const bool pressed = itemOf(sight.node) != sight.node && !image.empty();
+      if (sight.visible && (read || pressed || !sight.text.empty())) {
+        const Sight topmost = topmostAt(sight.box.centre());
+        EXPECT_EQ(itemOf(topmost.node), itemOf(sight.node))
+            << topmost.image << topmost.text << " over " << image << sight.text;
       }
     }
   }

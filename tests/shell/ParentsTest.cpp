@@ -111,17 +111,22 @@ class Gate : public AppTest {
   }
 };
 
-TEST_F(Gate, NamesThreeDifferentAnimalsAndLetsTheRightOrderThrough) {
+TEST_F(Gate, NamesThreeDifferentAnimalsEachInEveryPlaceAndLetsTheRightOrderThrough) {
   launchInto("ScenePersetujuan");
-  for (int visit = 0; visit < 20; ++visit) {
+  std::array<std::set<std::string>, 3> askedInPlace;
+  for (int visit = 0; visit < 40; ++visit) {
     const bool toCredits = visit % 2 == 1;
     CustomVar::persetujuanPath = toCredits ? 1 : 0;
     app->open("ScenePersetujuan");
     const auto buttons = solution();
     ASSERT_THAT(std::set(buttons.begin(), buttons.end()), SizeIs(3));
+    for (std::size_t place = 0; place < buttons.size(); ++place) {
+      askedInPlace.at(place).insert(buttons[place]);
+    }
     solve();
     ASSERT_TRUE(app->until(toCredits ? "SceneSettings" : "SceneForParents", 0.4));
   }
+  EXPECT_THAT(askedInPlace, Each(SizeIs(5)));
 }
 
 TEST_F(Gate, AWrongTapLosesTheProgressAndLocksItUntilTheNextQuestion) {
@@ -144,6 +149,31 @@ TEST_F(Gate, AWrongTapLosesTheProgressAndLocksItUntilTheNextQuestion) {
   solve();
   EXPECT_THAT(effects(), Contains("sfx/touch").Times(3));
   EXPECT_TRUE(app->until("SceneSettings", 0.4));
+}
+
+// The names and the buttons, the close button too, stand on the panel, and the panel on the meadow.
+TEST_F(Gate, ShowsItsNamesAndButtonsOnThePanel) {
+  launchInto("ScenePersetujuan");
+  app->wait(1);
+  const auto picturesAt = [](Vec2 point) {
+    std::vector<std::string> pictures;
+    for (const Sight& sight : lookAtScene()) {
+      if (sight.visible && !sight.image.empty() && sight.box.contains(point)) {
+        pictures.insert(pictures.begin(), sight.image);
+      }
+    }
+    return pictures;
+  };
+  std::vector<Sight> shown = findAll("TeksBenda");
+  for (const Sight& button : findAll("Button")) {
+    if (button.image.ends_with("1.png")) shown.push_back(button);
+  }
+  ASSERT_THAT(shown, SizeIs(3 + 5 + 1));
+  for (const Sight& sight : shown) {
+    EXPECT_THAT(
+        picturesAt(sight.box.centre()),
+        ElementsAre(sight.image, "ScenePersetujuan/PanelPersetujuan.png", "BGNotifikasi.jpg"));
+  }
 }
 
 TEST_F(Gate, NewNamesWaitTheirTurnAfterAWrongTapAtTheVeryStart) {
