@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -166,6 +167,7 @@ struct Window::Surface {
     const bool leavesOut =
         !drawsWhole && lacking.area() < static_cast<long long>(port.width * port.height);
     ++(leavesOut ? counts.shownInPart : counts.shownWhole);
+    if (leavesOut) counts.oldestBackBuffer = std::max(counts.oldestBackBuffer, age);
     SDL_RenderFlush(renderer.get());
     shownRects.clear();
     for (const PixelRect& part : lacking.rects()) {
