@@ -9,9 +9,12 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -54,24 +57,65 @@ constexpr std::array kShapes{
     Shape{"FourToThree", {1366, 768}, {1024, 768}, {1536, 768}},
 };
 
+struct Variable {
+  const char* name;
+  const char* value;
+};
+
+// Mesa's GL drawn through its software Vulkan tells a back buffer's age, which its plain software
+// GL does not, and offers no copy of a part. Every buffer is then 1 frame old.
+constexpr std::array kAgeTold{Variable{"MESA_LOADER_DRIVER_OVERRIDE", "zink"},
+                              Variable{"LIBGL_ALWAYS_SOFTWARE", "1"}};
+// With more buffers, of which the newest is shown, a buffer is 1 to 5 frames old, now and then
+// more.
+constexpr std::array kAgesVary{Variable{"MESA_LOADER_DRIVER_OVERRIDE", "zink"},
+                               Variable{"LIBGL_ALWAYS_SOFTWARE", "1"},
+                               Variable{"MESA_VK_WSI_PRESENT_MODE", "mailbox"},
+                               Variable{"vk_x11_override_min_image_count", "4"}};
+
 struct Way {
   const char* name;
   Presenting presenting;
-  // Whether X offers it here: where it does not, the window says so and swaps whole frames.
-  bool offered;
+  // What the window says at start of the way that it takes.
+  const char* said;
+  std::span<const Variable> driver;
+  // How old a back buffer that a frame is drawn into in part gets, at least: where it is older than
+  // 1, the drawing of the frames before the last must be redone in it.
+  int oldest;
 };
 
+constexpr const char* kCopiedSaid =
+    "Drawing: only what changed, and only that is copied to the window";
+constexpr const char* kAgeSaid =
+    "Drawing: only what changed, into a back buffer whose age the driver tells";
 constexpr std::array kWays{
-    Way{"CopiedInPart", Presenting::CopiedInPart, true},
-    // Mesa's library lists GLX_EXT_buffer_age, but its software driver under Xvfb does not offer it
-    // for the screen, so that this way holds whole swaps. Where it is offered, the frames are drawn
-    // in part.
-    Way{"ByAge", Presenting::ByAge, false},
+    Way{.name = "CopiedInPart",
+        .presenting = Presenting::CopiedInPart,
+        .said = kCopiedSaid,
+        .oldest = 1},
+    Way{.name = "ByAge",
+        .presenting = Presenting::ByAge,
+        .said = kAgeSaid,
+        .driver = kAgeTold,
+        .oldest = 1},
+    Way{.name = "ByAgeInAMailbox",
+        .presenting = Presenting::ByAge,
+        .said = kAgeSaid,
+        .driver = kAgesVary,
+        .oldest = 2},
 };
 
 // Every window lies wholly on it, wherever it is placed and to whatever size it is changed, as only
 // such pixels can be read.
 constexpr const char* kScreen = "2560x1440";
+
+// The lines of a log that tell how a window draws.
+std::vector<std::string> drawingLines(const std::vector<std::string>& log) {
+  std::vector<std::string> lines;
+  std::ranges::copy_if(log, std::back_inserter(lines),
+                       [](const std::string& line) { return line.starts_with("Drawing: "); });
+  return lines;
+}
 
 class Windowed {
  public:
@@ -82,15 +126,13 @@ class Windowed {
   Windowed(const Way& way, const Shape& shape) {
     ::setenv("DISPLAY", server_.display().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    for (const auto& [name, value] : way.driver) ::setenv(name, value, 1);
+    driver_ = way.driver;
     app.emplace(harness::Options{.dataDir = folder.path(), .frame = shape.launch});
     app->skipSplash();
     window.emplace(engine::WindowOptions{
         .size = shape.window, .title = "DrawnWindow", .presenting = way.presenting});
-    const std::vector<std::string> log = app->recorder().takeLog();
-    EXPECT_EQ(
-        std::ranges::none_of(
-            log, [](const std::string& line) { return line.find("cannot present") != line.npos; }),
-        way.offered);
+    EXPECT_THAT(drawingLines(app->recorder().takeLog()), testing::ElementsAre(way.said));
     // The renderer's context is the window's.
     sdlWindow = SDL_GL_GetCurrentWindow();
     SDL_SysWMinfo info;
@@ -106,7 +148,10 @@ class Windowed {
       window->presentChanges();
     });
   }
-  ~Windowed() { ::unsetenv("SDL_VIDEODRIVER"); }
+  ~Windowed() {
+    ::unsetenv("SDL_VIDEODRIVER");
+    for (const Variable& variable : driver_) ::unsetenv(variable.name);
+  }
 
   // Opens the parents' area, and lets the shot's whole frame be shown: from then on nothing moves.
   Image stillScreen() {
@@ -117,10 +162,8 @@ class Windowed {
     return shot;
   }
 
-  // What the window shows.
+  // What the window shows now.
   Image shown() {
-    // The display has had the last frame when it answers.
-    std::this_thread::sleep_for(100ms);
     XSync(display_.get(), False);
     XWindowAttributes attributes;
     XGetWindowAttributes(display_.get(), xWindow_, &attributes);
@@ -156,10 +199,18 @@ class Windowed {
     return differing;
   }
 
-  // Of what the window shows now and a shot of this moment.
-  int differences() {
-    const Image screen = shown();
-    return differing(screen, window->capture());
+  // Of what the window shows, once the display has had the last frame, and `shot`. A driver may
+  // hand a frame to the display a while after it was presented, the longer the busier the machine,
+  // so this waits for the window to show the shot, a while at most.
+  int differingFrom(const Image& shot) {
+    constexpr auto kPatience = 5s;
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    int count = 0;
+    do {
+      std::this_thread::sleep_for(50ms);
+      count = differing(shown(), shot);
+    } while (count != 0 && std::chrono::steady_clock::now() < end);
+    return count;
   }
 
   // Maps a window of another colour over the window's, and takes it away again: the window's
@@ -198,6 +249,7 @@ class Windowed {
   SDL_Window* sdlWindow = nullptr;
 
  private:
+  std::span<const Variable> driver_;
   ::Window xWindow_ = 0;
 };
 
@@ -223,16 +275,15 @@ INSTANTIATE_TEST_SUITE_P(, DrawnWindow,
 TEST_P(DrawnWindow, AStillScreenShowsWhatAShotShows) {
   app->open("SceneForParents");
   app->wait(2);
-  const Image screen = shown();
   const Image shot = window->capture();
-  EXPECT_EQ(differing(screen, shot), 0);
+  EXPECT_EQ(differingFrom(shot), 0);
   // The shot has the next frame drawn whole. After that nothing changes, so nothing is drawn again,
   // and the screen stays as it was.
   app->step();
   const int built = window->counts().built;
   app->wait(1);
   EXPECT_EQ(window->counts().built, built);
-  EXPECT_EQ(differing(shown(), shot), 0);
+  EXPECT_EQ(differingFrom(shot), 0);
 }
 
 TEST_P(DrawnWindow, TheMenuShowsWhatAShotShowsAfterTheCanarysFlight) {
@@ -240,8 +291,9 @@ TEST_P(DrawnWindow, TheMenuShowsWhatAShotShowsAfterTheCanarysFlight) {
   app->wait(2);
   app->tap(harness::see("kenari").box.centre());
   app->wait(3);
-  EXPECT_EQ(differences(), 0);
-  EXPECT_EQ(window->counts().shownInPart > 0, std::get<Way>(GetParam()).offered);
+  EXPECT_EQ(differingFrom(window->capture()), 0);
+  EXPECT_GT(window->counts().shownInPart, 0);
+  EXPECT_GE(window->counts().oldestBackBuffer, std::get<Way>(GetParam()).oldest);
 }
 
 TEST_P(DrawnWindow, AStillScreenIsShownAgainWhereTheWindowLostIt) {
@@ -249,7 +301,7 @@ TEST_P(DrawnWindow, AStillScreenIsShownAgainWhereTheWindowLostIt) {
 
   expose();
   app->wait(0.5);
-  EXPECT_EQ(differing(shown(), shot), 0) << "after an expose";
+  EXPECT_EQ(differingFrom(shot), 0) << "after an expose";
 
   SDL_HideWindow(sdlWindow);
   settle();
@@ -257,7 +309,7 @@ TEST_P(DrawnWindow, AStillScreenIsShownAgainWhereTheWindowLostIt) {
   SDL_ShowWindow(sdlWindow);
   settle();
   app->wait(0.5);
-  EXPECT_EQ(differing(shown(), shot), 0) << "after an unmap and a map";
+  EXPECT_EQ(differingFrom(shot), 0) << "after an unmap and a map";
 
   const Size resized = std::get<Shape>(GetParam()).resized;
   SDL_SetWindowSize(sdlWindow, static_cast<int>(resized.width), static_cast<int>(resized.height));
@@ -265,11 +317,37 @@ TEST_P(DrawnWindow, AStillScreenIsShownAgainWhereTheWindowLostIt) {
   // of its new size, as where the display tells it late.
   const Image resizedShot = window->capture();
   window->presentChanges();
-  const Image first = shown();
+  EXPECT_EQ(differingFrom(resizedShot), 0) << "in the first frame after a resize";
   app->wait(0.5);
-  const Image later = shown();
-  EXPECT_EQ(differing(first, resizedShot), 0) << "in the first frame after a resize";
-  EXPECT_EQ(differing(later, resizedShot), 0) << "after a resize";
+  EXPECT_EQ(differingFrom(resizedShot), 0) << "after a resize";
+}
+
+TEST(DrawnWindowLog, TellsHowTheWindowDrawsWhereTheWayAskedForIsNotOffered) {
+  struct Case {
+    Presenting presenting;
+    const char* said;
+  };
+  constexpr std::array kCases{
+      Case{Presenting::Best, kCopiedSaid},
+      // Mesa's plain software GL tells no back buffer's age under this display.
+      Case{Presenting::ByAge,
+           "Drawing: every frame whole, as the window cannot present frames as asked"},
+      Case{Presenting::Whole, "Drawing: every frame whole, as asked"},
+  };
+  const XServer server(kScreen);
+  ::setenv("DISPLAY", server.display().c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::vector<std::string> log;
+  redirectLog([&log](std::string_view line) { log.emplace_back(line); });
+  for (const auto& [presenting, said] : kCases) {
+    SCOPED_TRACE(said);
+    log.clear();
+    const engine::Window window(
+        {.size = {320, 240}, .title = "DrawnWindow", .presenting = presenting});
+    EXPECT_THAT(drawingLines(log), testing::ElementsAre(said));
+  }
+  redirectLog({});
+  ::unsetenv("SDL_VIDEODRIVER");
 }
 
 class DrawnWindowEvent : public testing::Test, protected Windowed {

@@ -37,6 +37,7 @@ class SwapChain : public engine::Presentation {
   SwapChain& operator=(const SwapChain&) = delete;
   ~SwapChain() override;
 
+  Kind kind() const override { return platform_.kind; }
   void beginFrame(SDL_Renderer* renderer, int width, int height) override;
   int backBufferAge() const override;
   void present(SDL_Renderer* renderer, std::span<const SDL_Rect> rects, bool whole) override;

@@ -31,6 +31,7 @@ class Whole : public Presentation {
  public:
   explicit Whole(Kind kind) : kind_(kind) {}
 
+  Kind kind() const override { return kind_; }
   int backBufferAge() const override { return kind_ == Kind::Kept ? 1 : 0; }
   void present(SDL_Renderer* renderer, std::span<const SDL_Rect> /*rects*/,
                bool /*whole*/) override {
@@ -66,6 +67,8 @@ class Glx : public Presentation {
     width_ = width;
     height_ = height;
   }
+
+  Kind kind() const override { return copySubBuffer_ != nullptr ? Kind::CopiedInPart : Kind::Aged; }
 
   int backBufferAge() const override {
     if (copySubBuffer_ != nullptr) return 1;
@@ -147,10 +150,21 @@ std::unique_ptr<Presentation> Presentation::of(SDL_Window* window, Presenting wa
                                                bool offscreen) {
   // The off-screen surface is a buffer of pixels, which swapping leaves as it is.
   if (offscreen) return std::make_unique<Whole>(Kind::Kept);
-  if (wanted != Presenting::Whole) {
-    if (std::unique_ptr<Presentation> glx = glxOf(window, wanted)) return glx;
-    if (wanted != Presenting::Best)
-      log("The window cannot present frames as asked: it swaps them whole");
+  std::unique_ptr<Presentation> chosen =
+      wanted == Presenting::Whole ? nullptr : glxOf(window, wanted);
+  // For whoever reads the log of a window that draws slowly, or shows stale pixels.
+  if (chosen) {
+    log("Drawing: ", chosen->kind() == Kind::Aged
+                         ? "only what changed, into a back buffer whose age the driver tells"
+                         : "only what changed, and only that is copied to the window");
+    return chosen;
+  }
+  if (wanted == Presenting::Whole) {
+    log("Drawing: every frame whole, as asked");
+  } else if (wanted == Presenting::Best) {
+    log("Drawing: every frame whole, as the driver tells nothing of the back buffer");
+  } else {
+    log("Drawing: every frame whole, as the window cannot present frames as asked");
   }
   return std::make_unique<Whole>(Kind::Swapped);
 }

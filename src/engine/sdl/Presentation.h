@@ -32,6 +32,9 @@ class Presentation {
 
   virtual ~Presentation() = default;
 
+  // Which of the ways above it is.
+  virtual Kind kind() const = 0;
+
   // Before a frame is drawn into the back buffer, of `width` x `height` pixels.
   virtual void beginFrame(SDL_Renderer* /*renderer*/, int /*width*/, int /*height*/) {}
   // How many frames ago the back buffer's pixels were drawn: 1 for the last frame, 0 for unknown.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -163,9 +164,7 @@ struct Window::Surface {
     } else {
       drawParts(lacking);
     }
-    const bool leavesOut =
-        !drawsWhole && lacking.area() < static_cast<long long>(port.width * port.height);
-    ++(leavesOut ? counts.shownInPart : counts.shownWhole);
+    countShown(drawsWhole, lacking, age);
     SDL_RenderFlush(renderer.get());
     shownRects.clear();
     for (const PixelRect& part : lacking.rects()) {
@@ -174,6 +173,16 @@ struct Window::Surface {
     }
     presentation->present(renderer.get(), shownRects, drawsWhole);
     return true;
+  }
+
+  // Of a frame drawn whole, or drawn in `drawn` over a back buffer `age` frames old.
+  void countShown(bool drawsWhole, const Region& drawn, int age) {
+    if (drawsWhole || drawn.area() >= static_cast<long long>(port.width * port.height)) {
+      ++counts.shownWhole;
+      return;
+    }
+    ++counts.shownInPart;
+    counts.oldestBackBuffer = std::max(counts.oldestBackBuffer, age);
   }
 
   void presentWhole(Size size) {

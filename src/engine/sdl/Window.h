@@ -54,6 +54,8 @@ class Window {
     // Of the frames that presentChanges() showed, those drawn whole and those drawn in part.
     int shownWhole = 0;
     int shownInPart = 0;
+    // Of the frames drawn in part, the age of the oldest back buffer that one was drawn into.
+    int oldestBackBuffer = 0;
   };
 
   // Throws std::runtime_error, with a line for the user, when there can be no window.
