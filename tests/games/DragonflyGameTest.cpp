@@ -87,6 +87,27 @@ TEST_F(DragonflyGameTest, TheNetTurnsWithTheDragAndCannotBeLost) {
   EXPECT_THAT(net(), IsAt(0, 0));
 }
 
+// The ring is 20 by 50 points, its centre 65 right of and 205 above the back net's lower left
+// corner, and a dragonfly that it touches by one point is caught. The tutorial's dragonfly hovers
+// where it is.
+TEST_F(DragonflyGameTest, TheRingCatchesADragonflyItTouchesAndNotOnePointAway) {
+  const std::pair<const char*, Vec2> kSides[]{
+      {"left", {-1, 0}}, {"right", {1, 0}}, {"below", {0, -1}}, {"above", {0, 1}}};
+  for (const auto& [side, away] : kSides) {
+    for (const float overlap : {1.0f, -1.0f}) {
+      SCOPED_TRACE(concat("the ring ", side, overlap > 0 ? ", touching" : ", a point away"));
+      launchInto("SceneGame3TangkapCapung");
+      ASSERT_TRUE(app->until([] { return find("HELPER").has_value(); }, 8));
+      app->down(net());
+      const Rect dragonfly = see(kDragonfly).box;
+      const Vec2 reach{dragonfly.width / 2 + 10 - overlap, dragonfly.height / 2 + 25 - overlap};
+      const Vec2 ring = dragonfly.centre() + Vec2{away.x * reach.x, away.y * reach.y};
+      app->move(ring - Vec2{65, 205} + see("JaringBelakang").box.size().centre());
+      EXPECT_EQ(find(kDragonfly).has_value(), overlap < 0);
+    }
+  }
+}
+
 TEST_F(DragonflyGameTest, ASweepCatchesEitherKindOnceAndTheScoreStopsAtZero) {
   startPlay();
   const auto sweep = [&](std::string_view kind) {
