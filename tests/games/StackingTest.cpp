@@ -70,6 +70,10 @@ TEST_F(StackingTest, EachScreenDrawsItsPartsInFrontOfWhatTheyStandOn) {
         {"Pancikan", "udara/dara"},
         {"FGGame2TangkapTelur", "Keranjang"},
         {"Keranjang", "NilaiPlus10"}}},
+      // A caught egg stays in sight, down in the basket.
+      {"SceneGame2TangkapTelur",
+       playUntilSeen<ArrowEggPlayer>("NilaiPlus10"),
+       {{"FGGame2TangkapTelur", "TelurDara"}, {"TelurDara", "Keranjang"}}},
       {"SceneGame5TangkapIkan",
        [](App& app) {
          waitFor(app, "HELPER", 8.1);
