@@ -21,12 +21,18 @@ class MelodyGameTest : public AppTest {
     player.emplace(*app);
   }
 
-  // Waits for the next melody, and until taps count.
-  std::vector<std::string> listen() {
+  // Waits for the next melody, and as long again as it takes until taps count.
+  std::vector<std::string> listen(double handover = 1.9) {
     const auto handovers = [this] { return std::ranges::count(effects(), "sfx/bersiap"); };
     EXPECT_TRUE(app->until([&, before = handovers()] { return handovers() > before; }, 15));
-    app->wait(1.9);
+    app->wait(handover);
     return player->birdsToTap();
+  }
+
+  std::vector<std::string> heardOnTapping(const std::string& bird) {
+    forgetEvents();
+    player->tapBird(bird);
+    return effects();
   }
 
   void repeat(const std::vector<std::string>& melody) {
@@ -63,10 +69,19 @@ TEST_F(MelodyGameTest, FiveGrowingMelodiesWinThreeStarsOnTheResultScreen) {
       ASSERT_THAT(std::set(melody.begin(), melody.end()), SizeIs(notes));
       repeat(melody);
       ASSERT_EQ(stars(), won++);
+      if (won == 1) continue;
+      // The star has grown, and sparkles.
+      app->wait(0.25);
+      const Sight star = findAll("SceneGame4Musik/Bintang").back();
+      EXPECT_EQ(star.node->scale(), Vec2(1, 1));
+      std::vector<Sight> nodes = lookAtScene();
+      std::erase_if(nodes, [](const Sight& node) { return node.type != "particles"; });
+      ASSERT_THAT(nodes, Not(IsEmpty()));
+      EXPECT_EQ(nodes.back().position, star.position);
     }
 
-    // The ending takes no notice of any tap.
-    app->wait(0.3);
+    // The ending takes no notice of any tap, and the birds hop for joy.
+    EXPECT_GT(see("udara/kenari/").position.y, 391 + 30);
     forgetEvents();
     for (const double end = app->time() + 1.4; app->time() < end;) {
       for (const std::string& bird : kBirds) player->tapBird(bird);
@@ -157,6 +172,24 @@ TEST_F(MelodyGameTest, EachBirdAnswersATapAnywhereOnItselfAndNoneBesideIt) {
     repeat({melody[0]});
     tryAround(melody[0], melody[1]);
   }
+}
+
+// The child's turn begins 1.85 s after "sfx/bersiap", each right tap holds the next off while its
+// bird sings for 1 s, and the next level begins 3 s after the last.
+TEST_F(MelodyGameTest, TapsCountOnlyOnceTheBirdsAreDone) {
+  start();
+  repeat(listen());
+  const std::vector<std::string> melody = listen(1.8);
+  EXPECT_THAT(heardOnTapping(melody[0]), IsEmpty());
+  app->wait(0.1);
+  EXPECT_THAT(heardOnTapping(melody[0]), ElementsAre("sfx/hewan/" + melody[0]));
+  app->wait(0.9);
+  EXPECT_THAT(heardOnTapping(melody[1]), IsEmpty());
+  app->wait(0.1);
+  EXPECT_THAT(heardOnTapping(melody[1]), ElementsAre("sfx/hewan/" + melody[1]));
+  const double won = app->time();
+  ASSERT_TRUE(app->until([&] { return Value(effects(), Contains("sfx/perhatikan")); }, 4));
+  EXPECT_NEAR(app->time() - won, 3, 0.05);
 }
 
 TEST_F(MelodyGameTest, AWrongTapBringsANewMelodyOfTheSameLengthAndCostsNoStar) {
