@@ -62,8 +62,11 @@ TEST_F(DragonflyGameTest, TheTutorialTeachesCatchingAndThenDodging) {
   EXPECT_TRUE(find("NilaiPlus10"));
   EXPECT_FALSE(find("HELPER") || find(kDragonfly));
 
-  app->wait(2.6);
-  drag({{356, 500}, {456, 330}});
+  // The second pointer shows a pull well past the 200 that the tutorial asks for.
+  app->wait(2.6 + 1.8);
+  EXPECT_THAT(see("HELPER2").position, IsAt(456, 180));
+  // The net finds nothing more where the dragonfly was caught.
+  drag({{457, 530}, {356, 500}, {456, 330}});
   EXPECT_TRUE(find("HELPER2") && find(kButterfly));
   drag({{456, 329}});
   EXPECT_FALSE(find("HELPER2"));
