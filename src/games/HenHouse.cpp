@@ -103,9 +103,8 @@ void HenHouse::pecahTelur() {
   }
 }
 
-bool HenHouse::slideBasketTo(float x) {
+void HenHouse::slideBasketTo(float x) {
   basket->setPosition({std::clamp(x, kLeftmost, kRightmost), basket->position().y});
-  return x >= kLeftmost && x <= kRightmost;
 }
 
 void HenHouse::catchEggs() {

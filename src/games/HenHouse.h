@@ -26,8 +26,8 @@ class HenHouse : public TimedGame {
 
   // A new egg, too small to see, under a pigeon that did not lay the last one.
   Sprite& layEgg();
-  // Stops at the edges of the yard; false when it had to.
-  bool slideBasketTo(float x);
+  // Stops at the edges of the yard.
+  void slideBasketTo(float x);
   // Stops each egg that is falling into the basket, and hands it to keep().
   void catchEggs();
   virtual void keep(Sprite& egg) = 0;

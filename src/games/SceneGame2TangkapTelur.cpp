@@ -18,9 +18,13 @@ void SceneGame2TangkapTelur::afterOpening() {
 }
 
 void SceneGame2TangkapTelur::update() {
-  if (held_ != nullptr && slideBasketTo(basket->position().x + held_->stride)) {
+  if (held_ != nullptr) {
+    const float from = basket->position().x;
+    slideBasketTo(from + held_->stride);
+    // Also over the last bit before an edge, or the eggs would creep out of the basket.
+    const Vec2 moved{basket->position().x - from, 0};
     for (Sprite* egg : eggs) {
-      if (egg->tag() == InTheBasket) egg->shift({held_->stride, 0});
+      if (egg->tag() == InTheBasket) egg->shift(moved);
     }
   }
   catchEggs();

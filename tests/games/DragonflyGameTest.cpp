@@ -62,8 +62,11 @@ TEST_F(DragonflyGameTest, TheTutorialTeachesCatchingAndThenDodging) {
   EXPECT_TRUE(find("NilaiPlus10"));
   EXPECT_FALSE(find("HELPER") || find(kDragonfly));
 
-  app->wait(2.6);
-  drag({{356, 500}, {456, 330}});
+  // The second pointer shows a pull well past the 200 that the tutorial asks for.
+  app->wait(2.6 + 1.8);
+  EXPECT_THAT(see("HELPER2").position, IsAt(456, 180));
+  // The net finds nothing more where the dragonfly was caught.
+  drag({{457, 530}, {356, 500}, {456, 330}});
   EXPECT_TRUE(find("HELPER2") && find(kButterfly));
   drag({{456, 329}});
   EXPECT_FALSE(find("HELPER2"));
@@ -85,6 +88,27 @@ TEST_F(DragonflyGameTest, TheNetTurnsWithTheDragAndCannotBeLost) {
   app->move({-400, -900});
   EXPECT_EQ(bagSide(), 90);
   EXPECT_THAT(net(), IsAt(0, 0));
+}
+
+// The ring is 20 by 50 points, its centre 65 right of and 205 above the back net's lower left
+// corner, and a dragonfly that it touches by one point is caught. The tutorial's dragonfly hovers
+// where it is.
+TEST_F(DragonflyGameTest, TheRingCatchesADragonflyItTouchesAndNotOnePointAway) {
+  const std::pair<const char*, Vec2> kSides[]{
+      {"left", {-1, 0}}, {"right", {1, 0}}, {"below", {0, -1}}, {"above", {0, 1}}};
+  for (const auto& [side, away] : kSides) {
+    for (const float overlap : {1.0f, -1.0f}) {
+      SCOPED_TRACE(concat("the ring ", side, overlap > 0 ? ", touching" : ", a point away"));
+      launchInto("SceneGame3TangkapCapung");
+      ASSERT_TRUE(app->until([] { return find("HELPER").has_value(); }, 8));
+      app->down(net());
+      const Rect dragonfly = see(kDragonfly).box;
+      const Vec2 reach{dragonfly.width / 2 + 10 - overlap, dragonfly.height / 2 + 25 - overlap};
+      const Vec2 ring = dragonfly.centre() + Vec2{away.x * reach.x, away.y * reach.y};
+      app->move(ring - Vec2{65, 205} + see("JaringBelakang").box.size().centre());
+      EXPECT_EQ(find(kDragonfly).has_value(), overlap < 0);
+    }
+  }
 }
 
 TEST_F(DragonflyGameTest, ASweepCatchesEitherKindOnceAndTheScoreStopsAtZero) {

@@ -128,7 +128,8 @@ TEST_F(EggGameTest, ArrowsMoveTheBasketAndTheEggsInIt) {
   launchInto("SceneGame2TangkapTelur");
   ArrowEggPlayer player(*app);
   while (score() == "0000" && app->time() < 30) player.takeTurn();
-  const float eggInBasket = see("TelurDara").position.x - basketX();
+  const auto egg = see("TelurDara").node->shared_from_this();
+  const float eggInBasket = egg->position().x - basketX();
   const float before = basketX();
   const bool hasRoomOnTheRight = before < 512;
   const Sight there = see(hasRoomOnTheRight ? "ButtonNext1" : "ButtonPrev1");
@@ -146,6 +147,13 @@ TEST_F(EggGameTest, ArrowsMoveTheBasketAndTheEggsInIt) {
   EXPECT_EQ(basketX(), before + 9 * stride);
   EXPECT_EQ(back.node->scale().x, 1);
   EXPECT_EQ(see("TelurDara").position.x - basketX(), eggInBasket);
+
+  // Against the edge the basket stops, and the egg lies still in it.
+  app->down(there.position);
+  app->wait(2);
+  app->up(there.position);
+  EXPECT_EQ(basketX(), hasRoomOnTheRight ? 910 : 114);
+  EXPECT_EQ(egg->position() - see("Keranjang").position, Vec2(eggInBasket, 30));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "harness/CatchingPlayers.h"
+#include "harness/MelodyPlayer.h"
 #include "runtime/CustomVar.h"
 #include "runtime/Vocabulary.h"
 #include "support/AppTest.h"
@@ -69,7 +70,14 @@ TEST_F(StackingTest, EachScreenDrawsItsPartsInFrontOfWhatTheyStandOn) {
        {{"BGGame2tangkaptelur", "udara/dara"},
         {"Pancikan", "udara/dara"},
         {"FGGame2TangkapTelur", "Keranjang"},
-        {"Keranjang", "NilaiPlus10"}}},
+        {"Keranjang", "NilaiPlus10"},
+        // The caught egg shows over the basket's back rim.
+        {"FGGame2TangkapTelur", "TelurDara"},
+        {"TelurDara", "Keranjang"}}},
+      // A caught egg stays in sight, down in the basket.
+      {"SceneGame2TangkapTelur",
+       playUntilSeen<ArrowEggPlayer>("NilaiPlus10"),
+       {{"FGGame2TangkapTelur", "TelurDara"}, {"TelurDara", "Keranjang"}}},
       {"SceneGame5TangkapIkan",
        [](App& app) {
          waitFor(app, "HELPER", 8.1);
@@ -81,7 +89,17 @@ TEST_F(StackingTest, EachScreenDrawsItsPartsInFrontOfWhatTheyStandOn) {
         {"jaring", "Meriam.png"},
         {"Meriam.png", "MeriamPoros"},
         {"laut/cumi", "HELPER"}}},
-      {"SceneGame4Musik", [](App& app) { app.wait(1); }, {{"BGGame4Musik", "udara/"}}},
+      {"SceneGame4Musik",
+       [](App& app) {
+         MelodyPlayer player(app);
+         for (const double end = app.time() + 40; !drawnAt("Musik/Bintang") && app.time() < end;) {
+           player.takeTurn();
+         }
+         app.wait(0.3);
+       },
+       {{"BGGame4Musik", "udara/"},
+        {"PanelBintang", "Musik/Bintang"},
+        {"Musik/Bintang", "particles"}}},
       {"SceneGame1Warna",
        [](App& app) { waitFor(app, "help.png", 4); },
        {{"Dudukan", "Utuh"}, {"Dudukan", "help.png"}}},
