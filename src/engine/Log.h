@@ -16,6 +16,8 @@ std::string concat(const Pieces&... pieces) {
     if constexpr (std::integral<Piece> && !std::same_as<Piece, char>) {
       text += std::to_string(piece);
     } else {
+      // It would be added as a character.
+      static_assert(!std::floating_point<Piece>, "concat() joins whole numbers only");
       text += piece;
     }
   };

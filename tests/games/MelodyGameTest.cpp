@@ -135,7 +135,7 @@ TEST_F(MelodyGameTest, EachBirdAnswersATapAnywhereOnItselfAndNoneBesideIt) {
       {"the top", {0.5f, 1}, {0, -1}},
   };
   for (const float width : {1024.0f, 1366.0f}) {
-    SCOPED_TRACE(concat("a window ", width, " wide"));
+    SCOPED_TRACE(concat("a window ", static_cast<int>(width), " wide"));
     options.frame = {width, 768};
     start();
     const std::vector<std::string> melody = listen();
